@@ -1,0 +1,7 @@
+#include "app/quit_program.h"
+
+namespace orbical {
+
+void quit_program(ProgramState& state) { state.console.end_program(); }
+
+}  // namespace orbical

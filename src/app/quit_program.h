@@ -1,0 +1,10 @@
+// The single way out: the closing screen, then the end of the program.
+#pragma once
+
+#include "app/program_state.h"
+
+namespace orbical {
+
+[[noreturn]] void quit_program(ProgramState& state);
+
+}  // namespace orbical

@@ -1,0 +1,7 @@
+#include "screens/procedure_screen.h"
+
+namespace orbical {
+
+int show_procedure(ProgramState&) { return 5; }
+
+}  // namespace orbical

@@ -1,0 +1,143 @@
+#include "support/tmux_session.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace orbical::e2e {
+
+namespace {
+
+std::string run_capture(const std::string& command) {
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return out;
+    std::array<char, 4096> buffer{};
+    std::size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
+    pclose(pipe);
+    return out;
+}
+
+std::vector<std::string> split_rows(const std::string& text) {
+    std::vector<std::string> rows;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        rows.push_back(line);
+    }
+    return rows;
+}
+
+}  // namespace
+
+std::string shell_quote(const std::string& text) {
+    std::string out = "'";
+    for (const char c : text) {
+        if (c == '\'') out += "'\\''";
+        else out += c;
+    }
+    return out + "'";
+}
+
+TmuxSession::TmuxSession(const std::string& command, int width, int height) {
+    static std::atomic<int> counter{0};
+    socket_ = "orbical-e2e-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+    config_ = "/tmp/" + socket_ + ".conf";
+    {
+        std::ofstream conf(config_);
+        conf << "set -g remain-on-exit on\n"
+                "set -g status off\n"
+                "set -g default-terminal tmux-256color\n"
+                "set -sg escape-time 0\n";
+    }
+    tmux("-f " + config_ + " new-session -d -s e2e -x " + std::to_string(width) + " -y " +
+         std::to_string(height) + " " + shell_quote(command));
+}
+
+TmuxSession::~TmuxSession() {
+    tmux("kill-server");
+    std::remove(config_.c_str());
+}
+
+std::string TmuxSession::tmux(const std::string& args) {
+    return run_capture("tmux -L " + socket_ + " " + args + " 2>/dev/null");
+}
+
+void TmuxSession::send_keys(const std::vector<std::string>& keys) {
+    std::string args = "send-keys -t e2e";
+    for (const auto& key : keys) args += " " + shell_quote(key);
+    tmux(args);
+}
+
+void TmuxSession::send_text(const std::string& text) {
+    tmux("send-keys -t e2e -l " + shell_quote(text));
+}
+
+void TmuxSession::resize(int width, int height) {
+    tmux("resize-window -t e2e -x " + std::to_string(width) + " -y " + std::to_string(height));
+}
+
+std::vector<std::string> TmuxSession::rows() { return split_rows(tmux("capture-pane -p -t e2e")); }
+
+std::string TmuxSession::rows_with_escapes() { return tmux("capture-pane -p -e -t e2e"); }
+
+TmuxSession::Cursor TmuxSession::cursor() {
+    std::istringstream in(
+        tmux("display-message -p -t e2e '#{cursor_y} #{cursor_x} #{cursor_flag}'"));
+    Cursor c{0, 0, false};
+    int flag = 0;
+    in >> c.row >> c.column >> flag;
+    c.row += 1;
+    c.column += 1;
+    c.visible = flag != 0;
+    return c;
+}
+
+bool TmuxSession::wait_until(
+    const std::function<bool(const std::vector<std::string>&)>& condition,
+    std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        if (condition(rows())) return true;
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+bool TmuxSession::wait_for_text(const std::string& text, std::chrono::milliseconds timeout) {
+    return wait_until(
+        [&](const std::vector<std::string>& rows) {
+            for (const auto& row : rows)
+                if (row.find(text) != std::string::npos) return true;
+            return false;
+        },
+        timeout);
+}
+
+std::optional<int> TmuxSession::wait_for_exit(std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        std::istringstream in(tmux("display-message -p -t e2e '#{pane_dead} #{pane_dead_status}'"));
+        int dead = 0, status = -1;
+        in >> dead >> status;
+        if (dead) return status;
+        if (std::chrono::steady_clock::now() > deadline) return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+int TmuxSession::pane_pid() {
+    std::istringstream in(tmux("display-message -p -t e2e '#{pane_pid}'"));
+    int pid = 0;
+    in >> pid;
+    return pid;
+}
+
+}  // namespace orbical::e2e

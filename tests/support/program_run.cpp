@@ -1,0 +1,40 @@
+#include "support/program_run.h"
+
+#include "app/run_program.h"
+#include "console/cp437.h"
+
+namespace orbical::testing {
+
+std::vector<std::string> typed(std::string_view utf8) {
+    std::vector<std::string> out;
+    for (const char code : utf8_to_cp437(utf8)) out.emplace_back(1, code);
+    return out;
+}
+
+std::vector<std::string> keys(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> out;
+    for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
+ProgramRun::ProgramRun(std::vector<std::string> script)
+    : terminal(std::move(script)), state(terminal) {
+    load_satellite_table(state);
+}
+
+Outcome ProgramRun::run(const std::function<void(ProgramState&)>& routine) {
+    try {
+        routine(state);
+        return Outcome::returned;
+    } catch (const KeysExhausted&) {
+        return Outcome::waiting;
+    } catch (const ProgramEnd&) {
+        return Outcome::ended;
+    }
+}
+
+Outcome ProgramRun::run_program() {
+    return run([](ProgramState& s) { orbical::run_program(s); });
+}
+
+}  // namespace orbical::testing

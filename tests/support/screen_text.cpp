@@ -1,0 +1,71 @@
+#include "support/screen_text.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "console/cp437.h"
+
+namespace orbical::testing {
+
+namespace {
+std::string rtrim(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+}  // namespace
+
+std::string screen_row(const Frame& frame, int row) {
+    std::string out;
+    for (const Cell& cell : frame.cells[row - 1]) out += cp437_glyph_utf8(cell.code);
+    return out;
+}
+
+std::vector<std::string> text_rows(const Frame& frame) {
+    std::vector<std::string> rows;
+    for (int r = 1; r <= screen_rows; ++r) rows.push_back(rtrim(screen_row(frame, r)));
+    return rows;
+}
+
+std::vector<std::string> golden_rows(const std::string& name) {
+    std::ifstream in(std::string(ORBICAL_GOLDEN_DIR) + "/" + name);
+    std::vector<std::string> rows;
+    if (!in) return rows;
+    std::string line;
+    while (std::getline(in, line) && rows.size() < static_cast<std::size_t>(screen_rows))
+        rows.push_back(rtrim(line));
+    rows.resize(screen_rows);
+    return rows;
+}
+
+::testing::AssertionResult screen_matches(const Frame& frame, const std::string& golden_name) {
+    const auto expected = golden_rows(golden_name);
+    if (expected.empty()) return ::testing::AssertionFailure() << "no golden file " << golden_name;
+    const auto actual = text_rows(frame);
+    std::ostringstream diff;
+    for (std::size_t r = 0; r < actual.size(); ++r) {
+        if (actual[r] != expected[r]) {
+            diff << "row " << r + 1 << "\n  expected: [" << expected[r] << "]\n  actual:   ["
+                 << actual[r] << "]\n";
+        }
+    }
+    if (diff.str().empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << golden_name << " differs:\n" << diff.str();
+}
+
+::testing::AssertionResult colours_are(const Frame& frame, int first_row, int last_row,
+                                       int foreground, int background) {
+    for (int r = first_row; r <= last_row; ++r) {
+        for (int c = 1; c <= screen_columns; ++c) {
+            const Cell& cell = frame.at(r, c);
+            if (cell.foreground != foreground || cell.background != background) {
+                return ::testing::AssertionFailure()
+                       << "cell (" << r << ", " << c << ") has colours " << int(cell.foreground)
+                       << " on " << int(cell.background) << ", expected " << foreground << " on "
+                       << background;
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace orbical::testing

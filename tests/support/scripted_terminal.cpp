@@ -1,0 +1,64 @@
+#include "support/scripted_terminal.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace orbical::testing {
+
+ScriptedTerminal::ScriptedTerminal(std::vector<std::string> keys) { add_keys(keys); }
+
+void ScriptedTerminal::add_keys(const std::vector<std::string>& keys) {
+    keys_.insert(keys_.end(), keys.begin(), keys.end());
+}
+
+double ScriptedTerminal::seconds() const {
+    return std::chrono::duration<double>(now_.time_since_epoch()).count();
+}
+
+int ScriptedTerminal::bells() const {
+    int n = 0;
+    for (const auto& s : sounds_) n += s.kind == SoundEvent::Kind::bell;
+    return n;
+}
+
+std::vector<std::pair<int, double>> ScriptedTerminal::tones() const {
+    std::vector<std::pair<int, double>> out;
+    for (const auto& s : sounds_) {
+        if (s.kind == SoundEvent::Kind::tone)
+            out.emplace_back(s.frequency, std::round(s.seconds * 18.2 * 10.0) / 10.0);
+    }
+    return out;
+}
+
+void ScriptedTerminal::present(const Frame& frame) {
+    last_ = frame;
+    ++frames_;
+}
+
+std::string ScriptedTerminal::poll_key() {
+    if (keys_.empty()) return {};
+    std::string key = std::move(keys_.front());
+    keys_.pop_front();
+    return key;
+}
+
+void ScriptedTerminal::wait_for_key() {
+    if (keys_.empty()) throw KeysExhausted{};
+}
+
+void ScriptedTerminal::bell() { sounds_.push_back({SoundEvent::Kind::bell, 0, 0.0, seconds()}); }
+
+void ScriptedTerminal::start_tone(int frequency, Clock::duration duration) {
+    sounds_.push_back({SoundEvent::Kind::tone, frequency,
+                       std::chrono::duration<double>(duration).count(), seconds()});
+}
+
+void ScriptedTerminal::stop_tone() {
+    sounds_.push_back({SoundEvent::Kind::silence, 0, 0.0, seconds()});
+}
+
+void ScriptedTerminal::sleep_until(Clock::time_point when) {
+    if (when > now_) now_ = when;
+}
+
+}  // namespace orbical::testing
