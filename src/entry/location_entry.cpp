@@ -6,6 +6,7 @@
 #include "entry/action_bar.h"
 #include "entry/field_parts.h"
 #include "entry/screen_rows.h"
+#include "screens/row_text.h"
 #include "screens/banner.h"
 
 namespace orbical {
@@ -24,10 +25,10 @@ void draw_location_screen(ProgramState& state) {
     write_rows(state.console,
                {
                    {26, "Calculs de Pointage d'antenne"_cp.str()},
-                   {26, double_line(29)},
+                   {26, repeated(29, "═"_cp)},
                    {1, " "},
                    {6, "Situation Géographique de l'Antenne"_cp.str()},
-                   {6, double_line(35)},
+                   {6, repeated(35, "═"_cp)},
                    {1, " "},
                    {6, "Longitude de la position de réception --------------- ....,..  degrés"_cp.str()},
                    {1, " "},

@@ -6,6 +6,7 @@
 #include "entry/action_bar.h"
 #include "entry/field_parts.h"
 #include "entry/screen_rows.h"
+#include "screens/row_text.h"
 #include "screens/banner.h"
 
 namespace orbical {
@@ -23,7 +24,7 @@ void draw_orbit_screen(ProgramState& state) {
     write_rows(state.console,
                {
                    {11, "Saisie des coordonnées Orbitales du Satellite non répertorié"_cp.str()},
-                   {11, double_line(60)},
+                   {11, repeated(60, "═"_cp)},
                    {1, " "},
                    {1, " "},
                    {6, "Valeur de la position orbitale   ...,..   degrés"_cp.str()},

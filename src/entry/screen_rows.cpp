@@ -1,14 +1,11 @@
 #include "entry/screen_rows.h"
 
-#include "console/cp437.h"
+#include "screens/row_text.h"
 
 namespace orbical {
 
 void write_rows(TextConsole& console, std::initializer_list<ScreenRow> rows) {
-    for (const ScreenRow& row : rows)
-        console.write_line(std::string(row.column - 1, ' ') + row.text);
+    for (const ScreenRow& row : rows) console.write_line(at_column(row.column, row.text));
 }
-
-std::string double_line(int count) { return std::string(count, "═"_cp.view()[0]); }
 
 }  // namespace orbical

@@ -13,10 +13,7 @@ struct ScreenRow {
     std::string text;  // without its leading blanks
 };
 
-// Writes each row as its leading blanks and its text, then a line end.
+// Writes each row, leading blanks included, then a line end.
 void write_rows(TextConsole& console, std::initializer_list<ScreenRow> rows);
-
-// count double horizontal lines, as the screens underline their titles.
-std::string double_line(int count);
 
 }  // namespace orbical

@@ -3,6 +3,7 @@
 #include "console/cp437.h"
 #include "entry/action_bar.h"
 #include "entry/screen_rows.h"
+#include "screens/row_text.h"
 #include "screens/banner.h"
 
 namespace orbical {
@@ -16,7 +17,7 @@ void draw_procedure_screen(ProgramState& state) {
         state.console,
         {
             {27, "Calculs du Pointage d'Antenne"_cp.str()},
-            {27, double_line(29)},
+            {27, repeated(29, "═"_cp)},
             {1, " "},
             {3, "L'opération se déroule en deux temps"_cp.str()},
             {1, " "},
