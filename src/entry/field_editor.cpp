@@ -10,7 +10,7 @@ constexpr char cursor_right = 28;
 constexpr char cursor_left = 29;
 
 class FieldView {
-public:
+  public:
     FieldView(TextConsole& console, int row, int column)
         : console_(console), row_(row), column_(column) {}
 
@@ -25,19 +25,34 @@ public:
 
     void show(const FieldEditorState& field, EditorAction action, char key) {
         switch (action) {
-            case EditorAction::typed: console_.write_text(std::string(1, key)); break;
-            case EditorAction::left: console_.write_text(std::string(1, cursor_left)); break;
-            case EditorAction::right: console_.write_text(std::string(1, cursor_right)); break;
-            case EditorAction::end: console_.move_cursor(row_, cell(field.cursor())); break;
-            case EditorAction::removed: removal(field); break;
-            case EditorAction::reopened: open(field); break;
-            case EditorAction::finished: close(field); break;
+            case EditorAction::typed:
+                console_.write_text(std::string(1, key));
+                break;
+            case EditorAction::left:
+                console_.write_text(std::string(1, cursor_left));
+                break;
+            case EditorAction::right:
+                console_.write_text(std::string(1, cursor_right));
+                break;
+            case EditorAction::end:
+                console_.move_cursor(row_, cell(field.cursor()));
+                break;
+            case EditorAction::removed:
+                removal(field);
+                break;
+            case EditorAction::reopened:
+                open(field);
+                break;
+            case EditorAction::finished:
+                close(field);
+                break;
             case EditorAction::refused:
-            case EditorAction::ignored: break;
+            case EditorAction::ignored:
+                break;
         }
     }
 
-private:
+  private:
     int cell(int position) const { return column_ + position - 1; }
 
     // Only the cells from the cursor to the old end of the text change.
@@ -45,8 +60,7 @@ private:
         const int position = field.cursor();
         console_.set_cursor_shape(false);
         console_.move_cursor(row_, cell(position));
-        console_.write_text(field.text().substr(position - 1) +
-                            FieldEditorState::fill_character);
+        console_.write_text(field.text().substr(position - 1) + FieldEditorState::fill_character);
         console_.move_cursor(row_, cell(position));
         console_.set_cursor_shape(true);
     }

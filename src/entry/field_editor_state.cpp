@@ -12,8 +12,12 @@ constexpr EditorTone tone_nothing_to_remove{220, 1.5f};  // also Right at the en
 constexpr EditorTone tone_not_first_cell{160, 1.6f};
 constexpr EditorTone tone_other_extended{220, 1.2f};
 
-constexpr EditorStep refuse(EditorTone tone) { return {EditorAction::refused, tone}; }
-constexpr EditorStep did(EditorAction action) { return {action, {}}; }
+constexpr EditorStep refuse(EditorTone tone) {
+    return {EditorAction::refused, tone};
+}
+constexpr EditorStep did(EditorAction action) {
+    return {action, {}};
+}
 }  // namespace
 
 FieldEditorState::FieldEditorState(int length, std::string initial_text)
@@ -83,8 +87,10 @@ EditorStep FieldEditorState::typed(int code) {
     if (full()) return refuse(tone_full);
     if (code < 32 || code > 159) return refuse(tone_bad_character);
     const char c = static_cast<char>(code);
-    if (at_end()) text_.push_back(c);
-    else text_[cursor_ - 1] = c;
+    if (at_end())
+        text_.push_back(c);
+    else
+        text_[cursor_ - 1] = c;
     ++cursor_;
     return did(EditorAction::typed);
 }

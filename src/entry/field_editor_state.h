@@ -7,17 +7,17 @@
 namespace orbical {
 
 struct EditorTone {
-    int frequency = 0;  // Hz
+    int frequency = 0;   // Hz
     float ticks = 0.0f;  // 18.2 to the second
     friend bool operator==(const EditorTone&, const EditorTone&) = default;
 };
 
 // What a key did; the drawing follows from it and from the state after the key.
 enum class EditorAction {
-    refused,   // a tone; text, cursor and screen unchanged
-    ignored,   // Insert: nothing at all
-    typed,     // the character went into the cell left of the cursor
-    left,      // the cursor moved one cell
+    refused,  // a tone; text, cursor and screen unchanged
+    ignored,  // Insert: nothing at all
+    typed,    // the character went into the cell left of the cursor
+    left,     // the cursor moved one cell
     right,
     end,       // the cursor went to the cell after the text
     removed,   // the character at the cursor was taken out, the rest moved left
@@ -31,7 +31,7 @@ struct EditorStep {
 };
 
 class FieldEditorState {
-public:
+  public:
     static constexpr char fill_character = '.';
 
     // A longer initial text is cut to the field's length, so the field never overflows.
@@ -51,7 +51,7 @@ public:
     // The field's cells while editing: the text, then fill characters.
     std::string display() const;
 
-private:
+  private:
     EditorStep typed(int code);
     EditorStep remove_at_cursor();
     void open();

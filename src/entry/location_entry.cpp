@@ -6,8 +6,8 @@
 #include "entry/action_bar.h"
 #include "entry/field_parts.h"
 #include "entry/screen_rows.h"
-#include "screens/row_text.h"
 #include "screens/banner.h"
+#include "screens/row_text.h"
 
 namespace orbical {
 
@@ -22,27 +22,28 @@ constexpr std::array<FieldPart, 4> location_parts{{
 
 void draw_location_screen(ProgramState& state) {
     draw_banner(state);
-    write_rows(state.console,
-               {
-                   {26, "Calculs de Pointage d'antenne"_cp.str()},
-                   {26, repeated(29, "═"_cp)},
-                   {1, " "},
-                   {6, "Situation Géographique de l'Antenne"_cp.str()},
-                   {6, repeated(35, "═"_cp)},
-                   {1, " "},
-                   {6, "Longitude de la position de réception --------------- ....,..  degrés"_cp.str()},
-                   {1, " "},
-                   {1, " "},
-                   {6, "Latitude de la position de réception ---------------- ....,..  degrés"_cp.str()},
-                   {1, " "},
-                   {1, " "},
-                   {1, " "},
-                   {4, "Fournir les valeurs en degrés"_cp.str()},
-                   {1, " "},
-                   {5, "Pour mémoire, la position de NANCY est :   6  degrés de longitude Est"_cp.str()},
-                   {48, "48 degrés de latitude Nord"_cp.str()},
-                   {1, " "},
-               });
+    write_rows(
+        state.console,
+        {
+            {26, "Calculs de Pointage d'antenne"_cp.str()},
+            {26, repeated(29, "═"_cp)},
+            {1, " "},
+            {6, "Situation Géographique de l'Antenne"_cp.str()},
+            {6, repeated(35, "═"_cp)},
+            {1, " "},
+            {6, "Longitude de la position de réception --------------- ....,..  degrés"_cp.str()},
+            {1, " "},
+            {1, " "},
+            {6, "Latitude de la position de réception ---------------- ....,..  degrés"_cp.str()},
+            {1, " "},
+            {1, " "},
+            {1, " "},
+            {4, "Fournir les valeurs en degrés"_cp.str()},
+            {1, " "},
+            {5, "Pour mémoire, la position de NANCY est :   6  degrés de longitude Est"_cp.str()},
+            {48, "48 degrés de latitude Nord"_cp.str()},
+            {1, " "},
+        });
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include "entry/action_bar.h"
 #include "entry/field_parts.h"
 #include "entry/screen_rows.h"
-#include "screens/row_text.h"
 #include "screens/banner.h"
+#include "screens/row_text.h"
 
 namespace orbical {
 
@@ -21,23 +21,24 @@ constexpr std::array<FieldPart, 2> orbit_parts{{
 
 void draw_orbit_screen(ProgramState& state) {
     show_plain_header(state);
-    write_rows(state.console,
-               {
-                   {11, "Saisie des coordonnées Orbitales du Satellite non répertorié"_cp.str()},
-                   {11, repeated(60, "═"_cp)},
-                   {1, " "},
-                   {1, " "},
-                   {6, "Valeur de la position orbitale   ...,..   degrés"_cp.str()},
-                   {1, " "},
-                   {1, " "},
-                   {1, " "},
-                   {8, "On rappelle que la valeur est POSITIVE si le satellite est à l'Est"_cp.str()},
-                   {7, "du méridien de GREENWICH et qu'elle est NEGATIVE s'il est à l'Ouest."_cp.str()},
-                   {1, " "},
-                   {1, " "},
-                   {1, " "},
-                   {1, " "},
-               });
+    write_rows(
+        state.console,
+        {
+            {11, "Saisie des coordonnées Orbitales du Satellite non répertorié"_cp.str()},
+            {11, repeated(60, "═"_cp)},
+            {1, " "},
+            {1, " "},
+            {6, "Valeur de la position orbitale   ...,..   degrés"_cp.str()},
+            {1, " "},
+            {1, " "},
+            {1, " "},
+            {8, "On rappelle que la valeur est POSITIVE si le satellite est à l'Est"_cp.str()},
+            {7, "du méridien de GREENWICH et qu'elle est NEGATIVE s'il est à l'Ouest."_cp.str()},
+            {1, " "},
+            {1, " "},
+            {1, " "},
+            {1, " "},
+        });
     draw_credit_box(state);
 }
 

@@ -3,8 +3,8 @@
 #include "console/cp437.h"
 #include "entry/action_bar.h"
 #include "entry/screen_rows.h"
-#include "screens/row_text.h"
 #include "screens/banner.h"
+#include "screens/row_text.h"
 
 namespace orbical {
 

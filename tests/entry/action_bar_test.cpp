@@ -44,8 +44,8 @@ TEST(ActionBar, EveryOtherKeyBeepsOnceAndTheBarWaitsUnchanged) {
         "A",
         extended_key(scan::left),
         extended_key(scan::f1),
-        extended_key(scan::f1 + 8),  // F9: scan code 43h, the code of C
-        extended_key(scan::insert),  // 52h, the code of R
+        extended_key(scan::f1 + 8),          // F9: scan code 43h, the code of C
+        extended_key(scan::insert),          // 52h, the code of R
         extended_key(scan::ctrl_page_down),  // 76h, the code of v
     };
     ProgramRun run(refused);
@@ -73,10 +73,18 @@ TEST(ActionBar, DrawsRow23InGreenWithTheLightGreenMarker) {
         return std::to_string(f.at(23, column).foreground) + "/" +
                std::to_string(f.at(23, column).background);
     };
-    for (const auto& [first, last, expected] : std::vector<std::tuple<int, int, std::string>>{
-             {1, 1, "7/1"}, {2, 13, "2/0"}, {14, 15, "7/1"}, {16, 27, "2/0"}, {28, 29, "7/1"},
-             {30, 52, "2/0"}, {53, 54, "7/1"}, {55, 69, "2/0"}, {70, 74, "7/1"},
-             {75, 77, "10/0"}, {78, 80, "7/1"}}) {
+    for (const auto& [first, last, expected] :
+         std::vector<std::tuple<int, int, std::string>>{{1, 1, "7/1"},
+                                                        {2, 13, "2/0"},
+                                                        {14, 15, "7/1"},
+                                                        {16, 27, "2/0"},
+                                                        {28, 29, "7/1"},
+                                                        {30, 52, "2/0"},
+                                                        {53, 54, "7/1"},
+                                                        {55, 69, "2/0"},
+                                                        {70, 74, "7/1"},
+                                                        {75, 77, "10/0"},
+                                                        {78, 80, "7/1"}}) {
         for (int c = first; c <= last; ++c) EXPECT_EQ(colours(c), expected) << "column " << c;
     }
     EXPECT_TRUE(colours_are(f, 24, 24, 7, 1)) << "the bar's line ends write nothing on row 24";

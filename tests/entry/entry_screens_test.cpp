@@ -18,12 +18,19 @@ using testing::keys;
 using testing::Outcome;
 using testing::ProgramRun;
 using testing::screen_matches;
-using testing::screen_row;
 using testing::typed;
 using Keys = std::vector<std::string>;
 
 const Keys shift_tab = {extended_key(scan::shift_tab)};
 const Keys end_key = {extended_key(scan::end)};
+
+// count cells of a row from a column, as codes.
+std::string cells(const Frame& frame, int row, int column, int count) {
+    std::string out;
+    for (int c = column; c < column + count; ++c)
+        out.push_back(static_cast<char>(frame.at(row, c).code));
+    return out;
+}
 
 // Runs a screen routine; `result` gets its answer when it returns.
 Outcome run_screen(ProgramRun& run, int (*screen)(ProgramState&), int& result) {
@@ -77,8 +84,8 @@ TEST(LocationEntry, LaterVisitOffersTheKeptTextsPartByPart) {
 
     // The screen is drawn with dots everywhere; a part shows its text once it is opened.
     ASSERT_EQ(run_screen(run, enter_location, result), Outcome::waiting);
-    EXPECT_EQ(screen_row(run.frame(), 11).substr(59, 7), "6...,..");
-    EXPECT_EQ(screen_row(run.frame(), 14).substr(59, 7), "....,..");
+    EXPECT_EQ(cells(run.frame(), 11, 60, 7), "6...,..");
+    EXPECT_EQ(cells(run.frame(), 14, 60, 7), "....,..");
 
     run.terminal.add_keys(typed("\r\r\r\r"));
     ASSERT_EQ(run_screen(run, enter_location, result), Outcome::waiting);
@@ -100,16 +107,21 @@ TEST(LocationEntry, ShiftTabStepsBackOnePart) {
     const std::vector<PartsCase> cases = {
         {"straight through", typed("6\r5\r48\r69\rV"), {"6", "5", "48", "69"}, 3},
         {"from the longitude's decimal part to its integer part",
-         keys({typed("6\r"), shift_tab, end_key, typed("7\r5\r48\r\rv")}), {"67", "5", "48", ""},
+         keys({typed("6\r"), shift_tab, end_key, typed("7\r5\r48\r\rv")}),
+         {"67", "5", "48", ""},
          4},
-        {"from the longitude's integer part to itself", keys({shift_tab, typed("1\r\r\r\rR")}),
-         {"1", "", "", ""}, 5},
+        {"from the longitude's integer part to itself",
+         keys({shift_tab, typed("1\r\r\r\rR")}),
+         {"1", "", "", ""},
+         5},
         {"from the latitude's integer part to the longitude's decimal part",
-         keys({typed("6\r5\r"), shift_tab, end_key, typed("9\r48\r\rr")}), {"6", "59", "48", ""},
+         keys({typed("6\r5\r"), shift_tab, end_key, typed("9\r48\r\rr")}),
+         {"6", "59", "48", ""},
          6},
         {"from the latitude's decimal part to its integer part",
          keys({typed("6\r5\r48\r"), shift_tab, end_key, typed("1\r2\rF")}),
-         {"6", "5", "481", "2"}, 7},
+         {"6", "5", "481", "2"},
+         7},
         {"Tab on empty parts moves on", typed("\t\t\t\tf"), {"", "", "", ""}, 8},
     };
     for (const PartsCase& c : cases) {
@@ -141,8 +153,10 @@ TEST(OrbitEntry, FirstVisitShowsTheTemplateDotsAndTheCreditBox) {
 TEST(OrbitEntry, ShiftTabGoesBackToTheIntegerPart) {
     const std::vector<PartsCase> cases = {
         {"a western position", typed("-5\r\rV"), {"-5", ""}, 3},
-        {"from the decimal part", keys({typed("12\r"), shift_tab, end_key, typed("3\r45\rv")}),
-         {"123", "45"}, 4},
+        {"from the decimal part",
+         keys({typed("12\r"), shift_tab, end_key, typed("3\r45\rv")}),
+         {"123", "45"},
+         4},
         {"from the integer part to itself", keys({shift_tab, typed("7\r\tc")}), {"7", ""}, 2},
     };
     for (const PartsCase& c : cases) {

@@ -63,51 +63,139 @@ struct EditingCase {
 };
 
 const std::vector<EditingCase> editing_cases = {
-    {"typed character overwrites the cell under the cursor", 4, "12", typed("3"), "32", 2,
-     "32..", {}},
-    {"End then a character appends", 4, "12", keys({ext({scan::end}), typed("5")}), "125", 4,
-     "125.", {}},
-    {"full field refuses a character and Right", 4, "",
-     keys({typed("1234"), typed("5"), ext({scan::right})}), "1234", 5, "1234",
-     {{262, 1.2}, {220, 1.5}}},
-    {"full field sounds the full tone even for a code outside the range", 2, "12",
-     keys({ext({scan::end}), codes({200, 1})}), "12", 3, "12", {{262, 1.2}, {262, 1.2}}},
-    {"Delete on the first cell pulls the rest left", 4, "123", ext({scan::del}), "23", 1, "23..",
+    {"typed character overwrites the cell under the cursor",
+     4,
+     "12",
+     typed("3"),
+     "32",
+     2,
+     "32..",
      {}},
-    {"Delete after the text is refused", 4, "123", ext({scan::end, scan::del}), "123", 4, "123.",
+    {"End then a character appends",
+     4,
+     "12",
+     keys({ext({scan::end}), typed("5")}),
+     "125",
+     4,
+     "125.",
+     {}},
+    {"full field refuses a character and Right",
+     4,
+     "",
+     keys({typed("1234"), typed("5"), ext({scan::right})}),
+     "1234",
+     5,
+     "1234",
+     {{262, 1.2}, {220, 1.5}}},
+    {"full field sounds the full tone even for a code outside the range",
+     2,
+     "12",
+     keys({ext({scan::end}), codes({200, 1})}),
+     "12",
+     3,
+     "12",
+     {{262, 1.2}, {262, 1.2}}},
+    {"Delete on the first cell pulls the rest left",
+     4,
+     "123",
+     ext({scan::del}),
+     "23",
+     1,
+     "23..",
+     {}},
+    {"Delete after the text is refused",
+     4,
+     "123",
+     ext({scan::end, scan::del}),
+     "123",
+     4,
+     "123.",
      {{220, 1.5}}},
-    {"Backspace after the text removes the last character", 4, "123",
-     keys({ext({scan::end}), codes({key_backspace})}), "12", 3, "12..", {}},
-    {"Backspace in the middle removes the character before the cursor", 4, "123",
-     keys({ext({scan::right, scan::right}), codes({key_backspace})}), "13", 2, "13..", {}},
-    {"Backspace on the first cell is refused", 4, "123", codes({key_backspace}), "123", 1, "123.",
+    {"Backspace after the text removes the last character",
+     4,
+     "123",
+     keys({ext({scan::end}), codes({key_backspace})}),
+     "12",
+     3,
+     "12..",
+     {}},
+    {"Backspace in the middle removes the character before the cursor",
+     4,
+     "123",
+     keys({ext({scan::right, scan::right}), codes({key_backspace})}),
+     "13",
+     2,
+     "13..",
+     {}},
+    {"Backspace on the first cell is refused",
+     4,
+     "123",
+     codes({key_backspace}),
+     "123",
+     1,
+     "123.",
      {{220, 1.5}}},
-    {"Right stops on the cell after the text", 4, "12", ext({scan::right, scan::right, scan::right}),
-     "12", 3, "12..", {{220, 1.5}}},
-    {"Left stops on the first cell", 4, "12", ext({scan::right, scan::left, scan::left}), "12", 1,
-     "12..", {{131, 1.6}}},
-    {"empty field refuses Left, Right, Delete and Backspace; End stays put", 2, "",
+    {"Right stops on the cell after the text",
+     4,
+     "12",
+     ext({scan::right, scan::right, scan::right}),
+     "12",
+     3,
+     "12..",
+     {{220, 1.5}}},
+    {"Left stops on the first cell",
+     4,
+     "12",
+     ext({scan::right, scan::left, scan::left}),
+     "12",
+     1,
+     "12..",
+     {{131, 1.6}}},
+    {"empty field refuses Left, Right, Delete and Backspace; End stays put",
+     2,
+     "",
      keys({ext({scan::left, scan::right, scan::del}), codes({key_backspace}), ext({scan::end})}),
-     "", 1, "..", {{131, 1.6}, {220, 1.5}, {220, 1.5}, {220, 1.5}}},
-    {"Tab and Shift+Tab off the first cell are refused", 4, "12",
-     keys({ext({scan::right}), codes({key_tab}), ext({scan::shift_tab})}), "12", 2, "12..",
+     "",
+     1,
+     "..",
+     {{131, 1.6}, {220, 1.5}, {220, 1.5}, {220, 1.5}}},
+    {"Tab and Shift+Tab off the first cell are refused",
+     4,
+     "12",
+     keys({ext({scan::right}), codes({key_tab}), ext({scan::shift_tab})}),
+     "12",
+     2,
+     "12..",
      {{160, 1.6}, {160, 1.6}}},
-    {"Escape brings the initial text back, cursor on the first cell", 4, "12",
-     keys({typed("9"), ext({scan::end}), typed("7"), codes({key_escape})}), "12", 1, "12..", {}},
+    {"Escape brings the initial text back, cursor on the first cell",
+     4,
+     "12",
+     keys({typed("9"), ext({scan::end}), typed("7"), codes({key_escape})}),
+     "12",
+     1,
+     "12..",
+     {}},
     {"signs and full stops are plain characters", 4, "", typed("-5.5"), "-5.5", 5, "-5.5", {}},
-    {"codes 32, 127, 128 and 159 are accepted", 4, "", codes({32, 127, 128, 159}),
-     "\x20\x7f\x80\x9f", 5, " ⌂Çƒ", {}},
+    {"codes 32, 127, 128 and 159 are accepted",
+     4,
+     "",
+     codes({32, 127, 128, 159}),
+     "\x20\x7f\x80\x9f",
+     5,
+     " ⌂Çƒ",
+     {}},
     {"control codes and codes above 159 are refused, none acts as a control", 4, "1",
-     codes({1, 7, 10, 15, 28, 29, 31, 160, 255}), "1", 1, "1...",
-     Tones(9, {433, 1.2})},
-    {"other extended keys are refused, even those whose scan code is a digit; Insert is silent",
-     4, "12",
+     codes({1, 7, 10, 15, 28, 29, 31, 160, 255}), "1", 1, "1...", Tones(9, {433, 1.2})},
+    {"other extended keys are refused, even those whose scan code is a digit; Insert is silent", 4,
+     "12",
      ext({scan::home, scan::up, scan::down, scan::page_up, scan::f1, scan::insert, '1',
           scan::ctrl_end}),
      "12", 1, "12..", Tones(7, {220, 1.2})},
 };
 
-void PrintTo(const EditingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EditingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FieldEditorEditing : public ::testing::TestWithParam<EditingCase> {};
 
@@ -122,9 +210,8 @@ TEST_P(FieldEditorEditing, TextCursorCellsAndTones) {
 
     ProgramRun run(c.script);
     run.state.console.set_colour(14, 1);
-    const Outcome outcome = run.run([&](ProgramState& s) {
-        edit_field(s, field_row, field_column, c.length, c.initial);
-    });
+    const Outcome outcome = run.run(
+        [&](ProgramState& s) { edit_field(s, field_row, field_column, c.length, c.initial); });
     ASSERT_EQ(outcome, Outcome::waiting);
     EXPECT_EQ(field_cells(run.frame(), c.length), c.cells);
     for (int col = field_column; col < field_column + c.length; ++col) {
@@ -158,8 +245,8 @@ const std::vector<EndingCase> ending_cases = {
      "\r", 0, "12"},
     {"Tab on the first cell keeps the text typed before moving back", 4, "",
      keys({typed("56"), ext({scan::left, scan::left}), codes({key_tab})}), "56", "\t", 0, "56"},
-    {"Shift+Tab on the first cell leaves code 15, extended", 4, "7",
-     keys({ext({scan::shift_tab})}), "7", "\x0f", 1, "7"},
+    {"Shift+Tab on the first cell leaves code 15, extended", 4, "7", keys({ext({scan::shift_tab})}),
+     "7", "\x0f", 1, "7"},
     {"Escape never ends the field", 4, "1",
      keys({typed("2"), codes({key_escape}), codes({key_enter})}), "1", "\r", 0, "1"},
     {"an empty field ends as blanks", 4, "", codes({key_enter}), "", "\r", 0, ""},
@@ -168,7 +255,9 @@ const std::vector<EndingCase> ending_cases = {
     {"a one-cell field left empty", 1, "", codes({key_enter}), "", "\r", 0, ""},
 };
 
-void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EndingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FieldEditorEnding : public ::testing::TestWithParam<EndingCase> {};
 
@@ -205,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, FieldEditorEnding, ::testing::ValuesIn(ending_cas
 
 // A terminal that runs a hook at the first key poll, when the field has just opened.
 class HookedTerminal : public testing::ScriptedTerminal {
-public:
+  public:
     using ScriptedTerminal::ScriptedTerminal;
     std::function<void()> at_first_poll;
     std::string poll_key() override {
