@@ -7,11 +7,10 @@ namespace orbical::testing {
 
 std::vector<std::string> typed(std::string_view utf8) {
     std::vector<std::string> out;
+    // Enter, Tab, Escape and Backspace are keys of their own code, not glyphs.
     for (std::size_t i = 0; i < utf8.size();) {
-        // Control characters (Enter, Tab, Backspace, Escape, Ctrl+letter) are keys of their
-        // own code; the conversion to code page 437 would drop them.
         const char32_t c = detail::next_utf8(utf8, i);
-        const int code = c < 32 || c == 127 ? static_cast<int>(c) : cp437_code_of(c);
+        const int code = c < 32 ? static_cast<int>(c) : cp437_code_of(c);
         if (code >= 0) out.emplace_back(1, static_cast<char>(code));
     }
     return out;
