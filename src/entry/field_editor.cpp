@@ -69,7 +69,8 @@ class FieldView {
     void close(const FieldEditorState& field) {
         console_.set_cursor_shape(false);
         console_.move_cursor(row_, column_);
-        // A string field as wide as the field: a backslash, blanks and a backslash; "!" for one cell.
+        // A string field as wide as the field: a backslash, blanks and a backslash; "!" for one
+        // cell.
         std::string field_template(field.length(), ' ');
         if (field.length() == 1) {
             field_template.front() = '!';
