@@ -33,6 +33,10 @@ void ScreenModel::move_cursor(int row, int column) {
     place(std::clamp(row, 1, screen_rows), std::clamp(column, 1, screen_columns));
 }
 
+void ScreenModel::set_position(int row, int column) {
+    place(std::clamp(row, 1, screen_rows), std::clamp(column, 1, screen_columns + 1));
+}
+
 void ScreenModel::set_cursor_lines(int start_line, int stop_line) {
     frame_.cursor.start_line = std::clamp(start_line, 0, 31);
     frame_.cursor.stop_line = std::clamp(stop_line, 0, 31);

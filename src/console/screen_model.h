@@ -18,6 +18,8 @@ public:
     void clear();
     void set_colour(int foreground, int background);
     void move_cursor(int row, int column);
+    // As move_cursor, but column 81 puts back the pending-wrap state.
+    void set_position(int row, int column);
     void set_cursor_visible(bool visible) { frame_.cursor.visible = visible; }
     void set_cursor_lines(int start_line, int stop_line);
 

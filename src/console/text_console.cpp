@@ -80,4 +80,12 @@ void TextConsole::wait_for_key() {
     terminal_.wait_for_key();
 }
 
+std::string TextConsole::read_key() {
+    for (;;) {
+        std::string key = poll_key();
+        if (!key.empty()) return key;
+        wait_for_key();
+    }
+}
+
 }  // namespace orbical

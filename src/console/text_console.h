@@ -45,6 +45,8 @@ public:
     void line_end() { model_.line_end(); }
     // Shows the screen, then blocks until a key is waiting.
     void wait_for_key();
+    // The next key text, waiting for one when none is waiting. Nothing is echoed.
+    std::string read_key();
     // Sends the screen to the terminal.
     void flush() { terminal_.present(model_.frame()); }
 
