@@ -1,0 +1,45 @@
+#include "support/invariants.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace orbical::fuzz {
+
+void require(bool holds, std::string_view what) {
+    if (holds) return;
+    std::fprintf(stderr, "broken invariant: %.*s\n", static_cast<int>(what.size()), what.data());
+    std::abort();
+}
+
+void check_frame(const Frame& frame) {
+    const CursorState& c = frame.cursor;
+    require(c.row >= 1 && c.row <= screen_rows, "cursor row outside 1-25");
+    require(c.column >= 1 && c.column <= screen_columns, "cursor column outside 1-80");
+    require(c.start_line >= 0 && c.start_line <= 31 && c.stop_line >= 0 && c.stop_line <= 31,
+            "cursor scan lines outside 0-31");
+    for (const auto& row : frame.cells) {
+        for (const Cell& cell : row) {
+            require(cell.foreground <= 15, "cell foreground outside 0-15");
+            require(cell.background <= 7, "cell background outside 0-7");
+        }
+    }
+}
+
+std::string row_codes(const Frame& frame, int row) {
+    std::string out;
+    for (int column = 1; column <= screen_columns; ++column)
+        out += static_cast<char>(frame.at(row, column).code);
+    return out;
+}
+
+bool row_contains(const Frame& frame, int row, std::string_view codes) {
+    return row_codes(frame, row).find(codes) != std::string::npos;
+}
+
+void CheckedTerminal::present(const Frame& frame) {
+    check_frame(frame);
+    if (on_present) on_present(frame);
+    ScriptedTerminal::present(frame);
+}
+
+}  // namespace orbical::fuzz

@@ -1,0 +1,34 @@
+// What must hold whatever the input: checked by every fuzz target.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "console/frame.h"
+#include "support/scripted_terminal.h"
+
+namespace orbical::fuzz {
+
+// Stops the run at once with the message when the condition fails, so that the fuzzer
+// keeps the input (and a corpus run fails).
+void require(bool holds, std::string_view what);
+
+// The cursor and every cell of the frame in range: position on the screen, scan lines
+// 0-31, foreground 0-15, background 0-7.
+void check_frame(const Frame& frame);
+
+// One row of the frame as code page 437 codes.
+std::string row_codes(const Frame& frame, int row);
+bool row_contains(const Frame& frame, int row, std::string_view codes);
+
+// A scripted terminal that checks every frame the program presents, then hands it on.
+class CheckedTerminal : public testing::ScriptedTerminal {
+  public:
+    using ScriptedTerminal::ScriptedTerminal;
+    void present(const Frame& frame) override;
+
+    std::function<void(const Frame&)> on_present;
+};
+
+}  // namespace orbical::fuzz
