@@ -2,8 +2,15 @@
 
 #include <string_view>
 
+#include "app/main_menu.h"
+#include "app/pointing_sequence.h"
 #include "app/quit_program.h"
+#include "app/satellite_list_page.h"
+#include "console/text_ops.h"
 #include "console/text_to_number.h"
+#include "screens/explanations_screen.h"
+#include "screens/notice_screen.h"
+#include "screens/title_screen.h"
 
 namespace orbical {
 
@@ -26,6 +33,29 @@ void load_satellite_table(ProgramState& state) {
     state.orbit_altitude = 35822.0f;
 }
 
-void run_program(ProgramState& state) { quit_program(state); }
+void run_program(ProgramState& state) {
+    load_satellite_table(state);
+    show_title_screen(state);
+    for (;;) {
+        show_main_menu(state);
+        // Two positions per item: a capital and a small letter do the same.
+        switch ((find_text(menu_keys, state.menu_key) - 1) / 2) {
+            case 0:
+                show_explanations(state);
+                break;
+            case 1:
+                run_pointing_sequence(state);
+                break;
+            case 2:
+                show_satellite_list_page(state);
+                break;
+            case 3:
+                show_notice(state);
+                break;
+            case 4:
+                quit_program(state);
+        }
+    }
+}
 
 }  // namespace orbical

@@ -69,9 +69,15 @@ class FieldView {
     void close(const FieldEditorState& field) {
         console_.set_cursor_shape(false);
         console_.move_cursor(row_, column_);
-        const int length = field.length();
-        const std::string field_template =
-            length == 1 ? "!" : "\\" + std::string(length - 2, ' ') + "\\";
+        // A string field as wide as the field: a backslash, blanks and a backslash; "!" for one
+        // cell.
+        std::string field_template(field.length(), ' ');
+        if (field.length() == 1) {
+            field_template.front() = '!';
+        } else {
+            field_template.front() = '\\';
+            field_template.back() = '\\';
+        }
         console_.write_formatted(field_template, {field.text()}, false);
     }
 
