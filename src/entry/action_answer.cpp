@@ -7,10 +7,14 @@ namespace orbical {
 bool run_until_go_on(ProgramState& state, int (*screen)(ProgramState&)) {
     for (;;) {
         switch ((screen(state) - 1) / 2) {
-            case 0: break;  // C: the screen again
-            case 1: return true;
-            case 2: return false;
-            default: quit_program(state);
+            case 0:
+                break;  // C: the screen again
+            case 1:
+                return true;
+            case 2:
+                return false;
+            default:
+                quit_program(state);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "entry/satellite_selection.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "console/text_to_number.h"
@@ -12,8 +13,15 @@ namespace orbical {
 
 namespace {
 
-bool is_listed(float choice) { return choice >= 1.0f && choice <= 12.0f; }
-bool is_other(float choice) { return choice >= 13.0f && std::isfinite(choice); }
+// The answers that choose a satellite: 1 to 12 from the list, 13 on for an unlisted one. An
+// answer between 0 and 1 or between 12 and 13, or beyond the single-precision range, names
+// no satellite and is refused like 0.
+bool is_listed(float choice) {
+    return choice >= 1.0f && choice <= 12.0f;
+}
+bool is_other(float choice) {
+    return choice >= 13.0f && std::isfinite(choice);
+}
 
 // Satellite n is entry n - 1; a choice between two numbers goes to the nearer one, a half
 // to the even entry.
@@ -22,13 +30,13 @@ float listed_position(const ProgramState& state, float choice) {
     return state.satellite_table[entry];
 }
 
-// The typed position of an unlisted satellite, in degrees; false when the user goes back
-// to the main menu. A position beyond the single-precision range is refused with a beep.
-bool other_position(ProgramState& state, float& degrees) {
+// The typed position of an unlisted satellite, in degrees; none when the user goes back to
+// the main menu. A position beyond the single-precision range is refused with a beep.
+std::optional<float> other_position(ProgramState& state) {
     for (;;) {
-        if (!run_until_go_on(state, enter_orbit_position)) return false;
-        degrees = typed_value(state.orbit_int_text, state.orbit_dec_text);
-        if (std::isfinite(degrees)) return true;
+        if (!run_until_go_on(state, enter_orbit_position)) return std::nullopt;
+        const float degrees = typed_value(state.orbit_int_text, state.orbit_dec_text);
+        if (std::isfinite(degrees)) return degrees;
         state.console.beep();
     }
 }
@@ -45,10 +53,10 @@ Selection select_satellite(ProgramState& state) {
         const float choice = to_single(text_to_number(state.choice_text));
         if (is_listed(choice) || is_other(choice)) {
             state.satellite_choice = choice;
-            float degrees = 0.0f;
-            if (is_listed(choice)) degrees = listed_position(state, choice);
-            else if (!other_position(state, degrees)) return Selection::back_to_menu;
-            state.orbit_position = degrees / state.degrees_per_radian;
+            const std::optional<float> degrees =
+                is_listed(choice) ? listed_position(state, choice) : other_position(state);
+            if (!degrees) return Selection::back_to_menu;
+            state.orbit_position = *degrees / state.degrees_per_radian;
             return Selection::position_set;
         }
         console.beep();

@@ -43,8 +43,10 @@ void write_azimuth(TextConsole& console, const LookAngles& angles) {
     console.write_text(" soit ");
     console.write_number(angles.offset_from_south);
     console.write_text(" degrés "_cp);
-    if (angles.side == SouthSide::east_of_south) console.write_line("à l'est du sud."_cp);
-    else console.write_line("à l'ouest du sud."_cp);
+    if (angles.side == SouthSide::east_of_south)
+        console.write_line("à l'est du sud."_cp);
+    else
+        console.write_line("à l'ouest du sud."_cp);
 }
 
 void write_elevation(TextConsole& console, const LookAngles& angles) {
@@ -70,9 +72,9 @@ void show_results(ProgramState& state) {
     console.write_line();
     console.write_line(at_column(28, "Orientation de l'Antenne"_cp));
     console.write_line();
-    const LookAngles angles = compute_look_angles(
-        state.site_latitude, state.site_longitude, state.orbit_position,
-        {state.degrees_per_radian, state.earth_radius, state.orbit_altitude});
+    const LookAngles angles =
+        compute_look_angles(state.site_latitude, state.site_longitude, state.orbit_position,
+                            {state.degrees_per_radian, state.earth_radius, state.orbit_altitude});
     write_azimuth(console, angles);
     console.write_line();
     write_elevation(console, angles);

@@ -21,7 +21,9 @@ struct Site {
     int satellite;  // 1-12
 };
 
-void PrintTo(const Site& s, std::ostream* out) { *out << s.golden; }
+void PrintTo(const Site& s, std::ostream* out) {
+    *out << s.golden;
+}
 
 // The values the pointing sequence leaves for the results screen.
 void set_site(ProgramState& state, const Site& site) {
@@ -29,9 +31,8 @@ void set_site(ProgramState& state, const Site& site) {
     state.site_longitude_deg = site.longitude_deg;
     state.site_latitude = site.latitude_deg / state.degrees_per_radian;
     state.site_longitude = site.longitude_deg / state.degrees_per_radian;
-    state.orbit_position =
-        state.satellite_table[static_cast<std::size_t>(site.satellite - 1)] /
-        state.degrees_per_radian;
+    state.orbit_position = state.satellite_table[static_cast<std::size_t>(site.satellite - 1)] /
+                           state.degrees_per_radian;
 }
 
 class ResultsScreens : public ::testing::TestWithParam<Site> {};
@@ -52,27 +53,26 @@ TEST_P(ResultsScreens, ShowTheSiteAndWhereToPointTheDish) {
     EXPECT_EQ(run.state.console.cursor_column(), 72);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Results, ResultsScreens,
-    ::testing::Values(Site{"results_east_of_south.txt", 48, 6, 3},
-                      Site{"results_due_south.txt", 48, 19.2f, 3},
-                      Site{"results_west_of_south.txt", 48, -5.5f, 12},
-                      Site{"results_below_horizon.txt", 75, 6, 1}),
-    [](const auto& info) {
-        const std::string& name = info.param.golden;
-        return name.substr(0, name.find('.'));
-    });
+INSTANTIATE_TEST_SUITE_P(Results, ResultsScreens,
+                         ::testing::Values(Site{"results_east_of_south.txt", 48, 6, 3},
+                                           Site{"results_due_south.txt", 48, 19.2f, 3},
+                                           Site{"results_west_of_south.txt", 48, -5.5f, 12},
+                                           Site{"results_below_horizon.txt", 75, 6, 1}),
+                         [](const auto& info) {
+                             const std::string& name = info.param.golden;
+                             return name.substr(0, name.find('.'));
+                         });
 
 // Row 25 lies outside the text window: the screen never writes it, so it keeps what it held.
 TEST(ResultsScreen, ReturnsOnAnyKeyAndLeavesRow25) {
     for (const std::string& key : {std::string("x"), extended_key(scan::left)}) {
         ProgramRun run({key});
         ASSERT_EQ(run.run([](ProgramState& s) {
-                      s.console.move_cursor(25, 1);
-                      s.console.write_text("row 25");
-                      set_site(s, {"", 48, 6, 3});
-                      show_results(s);
-                  }),
+            s.console.move_cursor(25, 1);
+            s.console.write_text("row 25");
+            set_site(s, {"", 48, 6, 3});
+            show_results(s);
+        }),
                   Outcome::returned);
         EXPECT_EQ(run.terminal.keys_left(), 0u);
         EXPECT_EQ(run.terminal.bells(), 0);
