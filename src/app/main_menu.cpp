@@ -1,6 +1,7 @@
 #include "app/main_menu.h"
 
 #include "console/cp437.h"
+#include "console/text_ops.h"
 #include "screens/banner.h"
 #include "screens/row_text.h"
 
@@ -38,7 +39,7 @@ std::string show_main_menu(ProgramState& state) {
         wait_key(state);
         if (state.last_key_extended == 0) {
             state.menu_key = state.last_key;
-            if (menu_keys.find(state.menu_key) != std::string_view::npos) return state.menu_key;
+            if (find_text(menu_keys, state.menu_key) > 0) return state.menu_key;
         }
         console.beep();
         console.move_cursor(19, 1);

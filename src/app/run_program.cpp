@@ -6,6 +6,7 @@
 #include "app/pointing_sequence.h"
 #include "app/quit_program.h"
 #include "app/satellite_list_page.h"
+#include "console/text_ops.h"
 #include "console/text_to_number.h"
 #include "screens/explanations_screen.h"
 #include "screens/notice_screen.h"
@@ -38,12 +39,21 @@ void run_program(ProgramState& state) {
     for (;;) {
         show_main_menu(state);
         // Two positions per item: a capital and a small letter do the same.
-        switch (menu_keys.find(state.menu_key) / 2) {
-            case 0: show_explanations(state); break;
-            case 1: run_pointing_sequence(state); break;
-            case 2: show_satellite_list_page(state); break;
-            case 3: show_notice(state); break;
-            case 4: quit_program(state);
+        switch ((find_text(menu_keys, state.menu_key) - 1) / 2) {
+            case 0:
+                show_explanations(state);
+                break;
+            case 1:
+                run_pointing_sequence(state);
+                break;
+            case 2:
+                show_satellite_list_page(state);
+                break;
+            case 3:
+                show_notice(state);
+                break;
+            case 4:
+                quit_program(state);
         }
     }
 }

@@ -13,6 +13,7 @@ namespace {
 // Cells 8 columns wide, 7 for the single-stem I (its stem in the cell's fourth column), one
 // blank column between letters; double-line strokes only. Each group's rows are of equal
 // length.
+// clang-format off
 constexpr std::array upper_letters = {
     "╔══════╗ ╔══════╗ ╔══════╗"_cp,
     "║      ║ ║      ║ ║      ║"_cp,
@@ -27,6 +28,7 @@ constexpr std::array lower_letters = {
     "   ║    ║        ║      ║ ║       "_cp,
     "═══╩═══ ╚═══════ ║      ║ ╚═══════"_cp,
 };
+// clang-format on
 
 }  // namespace
 

@@ -35,8 +35,7 @@ TEST(MainMenu, AcceptsTheTenItemKeysAsTyped) {
         SCOPED_TRACE(key);
         ProgramRun run({std::string(1, key)});
         std::string result;
-        ASSERT_EQ(run.run([&](ProgramState& s) { result = show_main_menu(s); }),
-                  Outcome::returned);
+        ASSERT_EQ(run.run([&](ProgramState& s) { result = show_main_menu(s); }), Outcome::returned);
         EXPECT_EQ(result, std::string(1, key));
         EXPECT_EQ(run.state.menu_key, result);
         EXPECT_EQ(run.terminal.bells(), 0);
@@ -52,12 +51,18 @@ TEST(MainMenu, RefusedKeysBeepOnceAndLeaveTheScreenAsFirstDrawn) {
         const char* name;
         std::string key;
     } refused[] = {
-        {"F7", extended_key(scan::f1 + 6)},   {"F9", extended_key(scan::f1 + 8)},
-        {"PgDn", extended_key(scan::page_down)}, {"Left", extended_key(scan::left)},
-        {"Alt+E", extended_key(18)},          {"Enter", char_key(key_enter)},
-        {"Escape", char_key(key_escape)},     {"space", " "},
-        {"digit", "1"},                       {"other letter", "x"},
-        {"other capital", "M"},               {"accented letter", "é"_cp.str()},
+        {"F7", extended_key(scan::f1 + 6)},
+        {"F9", extended_key(scan::f1 + 8)},
+        {"PgDn", extended_key(scan::page_down)},
+        {"Left", extended_key(scan::left)},
+        {"Alt+E", extended_key(18)},
+        {"Enter", char_key(key_enter)},
+        {"Escape", char_key(key_escape)},
+        {"space", " "},
+        {"digit", "1"},
+        {"other letter", "x"},
+        {"other capital", "M"},
+        {"accented letter", "é"_cp.str()},
     };
     ASSERT_EQ(extended_key(scan::f1 + 6)[1], 'A');
     ASSERT_EQ(extended_key(scan::f1 + 8)[1], 'C');

@@ -23,9 +23,12 @@ TEST(Program, EachMenuKeyShowsItsScreen) {
         const char* key;
         const char* golden;
     } cases[] = {
-        {"E", "explanations.txt"},        {"e", "explanations.txt"},
-        {"L", "satellite_list_page.txt"}, {"l", "satellite_list_page.txt"},
-        {"A", "notice.txt"},              {"a", "notice.txt"},
+        {"E", "explanations.txt"},
+        {"e", "explanations.txt"},
+        {"L", "satellite_list_page.txt"},
+        {"l", "satellite_list_page.txt"},
+        {"A", "notice.txt"},
+        {"a", "notice.txt"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -38,8 +41,8 @@ TEST(Program, EachMenuKeyShowsItsScreen) {
 
 // After every item the loop comes back to the menu, never to the title.
 TEST(Program, ItemsReturnToTheMenuAndTheTitleIsShownOnce) {
-    ProgramRun run({"x", "E", extended_key(scan::f1), "l", "x", "A", extended_key(scan::left),
-                    "e", " "});
+    ProgramRun run(
+        {"x", "E", extended_key(scan::f1), "l", "x", "A", extended_key(scan::left), "e", " "});
     ASSERT_EQ(run.run_program(), Outcome::waiting);
     EXPECT_EQ(run.terminal.keys_left(), 0u);
     EXPECT_TRUE(testing::screen_matches(run.terminal.last_presented(), "main_menu.txt"));

@@ -18,7 +18,7 @@ TEST(StartUp, ConstantsAreTheSinglePrecisionValues) {
 // The table must agree, entry by entry, with the positions the satellite list shows.
 TEST(StartUp, SatelliteTableHoldsTheListedPositions) {
     testing::ProgramRun run;
-    const std::array<float, 12> expected = {60.0f, 23.5f, 19.2f, 16.0f, 13.0f, 10.0f,
+    const std::array<float, 12> expected = {60.0f, 23.5f, 19.2f,  16.0f,  13.0f,  10.0f,
                                             -1.0f, -5.0f, -19.0f, -19.0f, -27.5f, -31.0f};
     EXPECT_EQ(run.state.satellite_table, expected);
     // Satellite 3 is the single-precision 19.2, which is not the double 19.2.

@@ -31,9 +31,9 @@ TEST(ScreenHeads, NextOutputStartsRightBelowTheHead) {
         SCOPED_TRACE(c.head);
         ProgramRun run;
         ASSERT_EQ(run.run([&](ProgramState& s) {
-                      c.draw(s);
-                      s.console.write_text("X");
-                  }),
+            c.draw(s);
+            s.console.write_text("X");
+        }),
                   Outcome::returned);
         EXPECT_EQ(run.state.console.read_cell(c.next_row, 1), 'X');
         EXPECT_EQ(run.frame().cursor.visible, c.cursor_visible);
@@ -53,16 +53,17 @@ TEST(ScreenHeads, PointingHeaderShowsTheCursorAsAFullBlock) {
 TEST(CreditBox, FillsThreeRowsFromTheCurrentOne) {
     ProgramRun run;
     ASSERT_EQ(run.run([](ProgramState& s) {
-                  s.console.set_colour(7, 1);
-                  s.console.clear_screen();
-                  s.console.move_cursor(20, 1);
-                  draw_credit_box(s);
-              }),
+        s.console.set_colour(7, 1);
+        s.console.clear_screen();
+        s.console.move_cursor(20, 1);
+        draw_credit_box(s);
+    }),
               Outcome::returned);
     EXPECT_EQ(testing::screen_row(run.frame(), 19).find_first_not_of(' '), std::string::npos);
-    EXPECT_EQ(testing::text_rows(run.frame())[20], "║ Janvier 1991               "
-                                                   "Programme offert aux lecteurs de la revue "
-                                                   "DREVLAN ║");
+    EXPECT_EQ(testing::text_rows(run.frame())[20],
+              "║ Janvier 1991               "
+              "Programme offert aux lecteurs de la revue "
+              "DREVLAN ║");
     EXPECT_EQ(testing::screen_row(run.frame(), 23).find_first_not_of(' '), std::string::npos);
     EXPECT_EQ(run.state.console.cursor_row(), 22);
     EXPECT_EQ(run.state.console.cursor_column(), 81);

@@ -38,8 +38,8 @@ TEST(ExplanationsScreen, WritesTheCodePageCodes) {
 }
 
 TEST(ExplanationsScreen, AnyKeyReturnsWithoutABeep) {
-    for (const std::string& key : {std::string("q"), extended_key(scan::left),
-                                   extended_key(scan::f1 + 9)}) {
+    for (const std::string& key :
+         {std::string("q"), extended_key(scan::left), extended_key(scan::f1 + 9)}) {
         ProgramRun run({key});
         EXPECT_EQ(run.run(show_explanations), Outcome::returned);
         EXPECT_EQ(run.terminal.bells(), 0);

@@ -17,9 +17,9 @@ using testing::ProgramRun;
 TEST(SatelliteList, UnderThePointingHead) {
     ProgramRun run;
     ASSERT_EQ(run.run([](ProgramState& s) {
-                  show_pointing_header(s);
-                  draw_satellite_list(s);
-              }),
+        show_pointing_header(s);
+        draw_satellite_list(s);
+    }),
               Outcome::returned);
     EXPECT_TRUE(testing::screen_matches(run.frame(), "satellite_list_pointing.txt"));
     EXPECT_TRUE(testing::colours_are(run.frame(), 1, 24, 7, 1));

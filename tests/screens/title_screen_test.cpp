@@ -29,8 +29,13 @@ TEST(TitleScreen, MatchesTheGoldenScreen) {
 // Whatever the key, it ends the screen silently and leaves the cursor hidden.
 TEST(TitleScreen, AnyKeyEndsItWithoutABeep) {
     const std::vector<std::string> keys = {
-        "a", char_key(key_enter), char_key(key_escape), " ", extended_key(scan::left),
-        extended_key(scan::f1), extended_key(scan::page_down),
+        "a",
+        char_key(key_enter),
+        char_key(key_escape),
+        " ",
+        extended_key(scan::left),
+        extended_key(scan::f1),
+        extended_key(scan::page_down),
     };
     for (const std::string& key : keys) {
         SCOPED_TRACE(cp437_to_utf8(key));
@@ -56,7 +61,7 @@ TEST(TitleScreen, BlockLettersFollowTheConstructionRules) {
         std::vector<std::pair<int, int>> cells;  // first and last column of each letter
     };
     const Group groups[] = {
-        {6, {{10, 17}, {19, 26}, {28, 35}}},            // O R B
+        {6, {{10, 17}, {19, 26}, {28, 35}}},             // O R B
         {13, {{37, 43}, {45, 52}, {54, 61}, {63, 70}}},  // I C A L
     };
     for (const Group& group : groups) {
