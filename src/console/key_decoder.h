@@ -1,7 +1,14 @@
 // Turns the bytes a terminal sends into the PC's key texts: one code, or code 0 and a scan
 // code. Pure, no I/O: the terminal feeds it what it read and tells it when a pause came.
+//
+// It reads UTF-8 text, the legacy CSI and SS3 key sequences (xterm, VTE, Konsole, rxvt, the
+// Linux console), the kitty keyboard protocol's CSI ... u keys and ESC-prefixed Alt keys.
+// Anything else a terminal may send (replies, mouse and focus reports, paste markers, strings
+// ended by ST or BEL) is swallowed whole. It holds no bytes, only the state of the sequence
+// being read, so its work is linear in the input and it never allocates on its own.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -9,18 +16,73 @@
 namespace orbical {
 
 class KeyDecoder {
-public:
+  public:
     // Decodes the bytes; every key completed by them is appended to keys, in order. A
     // sequence cut between two reads is held until the rest comes.
     void feed(std::string_view bytes, std::deque<std::string>& keys);
     // True while the start of a sequence is held (a lone Escape, or a cut sequence).
-    bool pending() const { return !held_.empty(); }
-    // No byte came for the escape timeout: a held lone Escape becomes the Escape key, and
-    // anything else held is dropped.
+    bool pending() const { return state_ != State::ground; }
+    // No byte came for the escape timeout: a held lone Escape becomes the Escape key, an
+    // Escape with only a sequence's first character after it becomes that Alt key (ESC O is
+    // Alt+O), and anything else held is dropped.
     void timeout(std::deque<std::string>& keys);
 
-private:
-    std::string held_;
+  private:
+    enum class State : unsigned char {
+        ground,
+        utf8,                // inside a multi-byte character
+        escape,              // after ESC
+        csi,                 // ESC [ parameters, intermediates, final
+        ss3,                 // ESC O, possibly with parameters
+        linux_function_key,  // ESC [ [ and one letter
+        string,              // ESC P, ESC ], ESC X, ESC ^, ESC _ up to ST or BEL
+        string_escape,       // ESC inside a string: ST if a backslash follows
+        mouse,               // ESC [ M and three raw bytes
+    };
+
+    // The numeric parameters of a sequence: fields split by ';', each in parts split by ':'.
+    struct Parameters {
+        static constexpr int max_fields = 4;
+        static constexpr int max_parts = 3;
+        std::array<std::array<int, max_parts>, max_fields> values{};
+        int fields = 0;  // fields seen so far (0 when no parameter byte came)
+        int part = 0;
+        bool overflow = false;
+
+        int value(int field, int part_index = 0) const {
+            return field < fields ? values[field][part_index] : 0;
+        }
+    };
+
+    // Takes one byte; false when the byte ended a broken sequence without being used and
+    // must be read again from the ground state.
+    bool take(unsigned char byte, std::deque<std::string>& keys);
+    bool take_ground(unsigned char byte, std::deque<std::string>& keys);
+    bool take_escape(unsigned char byte, std::deque<std::string>& keys);
+    bool take_utf8(unsigned char byte, std::deque<std::string>& keys);
+    bool take_sequence(unsigned char byte, std::deque<std::string>& keys);
+    void start_utf8(unsigned char lead, bool dropped);
+    void start_sequence(State state, unsigned char introducer);
+    void add_parameter_byte(unsigned char byte);
+    void finish_csi(unsigned char final_byte, std::deque<std::string>& keys);
+    void finish_ss3(unsigned char final_byte, std::deque<std::string>& keys);
+    // Emits the Alt key of the sequence's introducer when nothing followed it (ESC [ is Alt+[).
+    void emit_bare_introducer(std::deque<std::string>& keys);
+
+    State state_ = State::ground;
+
+    char32_t utf8_value_ = 0;
+    char32_t utf8_minimum_ = 0;  // the smallest value the length may encode (no overlong forms)
+    int utf8_missing_ = 0;
+    bool utf8_dropped_ = false;  // Alt with a non-ASCII character: no PC key
+
+    unsigned char introducer_ = 0;
+    int sequence_length_ = 0;   // bytes after the introducer
+    unsigned char prefix_ = 0;  // a private marker < = > ? before the parameters
+    bool intermediate_ = false;
+    bool broken_ = false;
+    Parameters parameters_;
+    int mouse_missing_ = 0;
 };
 
 }  // namespace orbical

@@ -33,6 +33,10 @@ void ScreenModel::move_cursor(int row, int column) {
     place(std::clamp(row, 1, screen_rows), std::clamp(column, 1, screen_columns));
 }
 
+void ScreenModel::set_position(int row, int column) {
+    place(std::clamp(row, 1, screen_rows), std::clamp(column, 1, screen_columns + 1));
+}
+
 void ScreenModel::set_cursor_lines(int start_line, int stop_line) {
     frame_.cursor.start_line = std::clamp(start_line, 0, 31);
     frame_.cursor.stop_line = std::clamp(stop_line, 0, 31);
@@ -62,13 +66,18 @@ void ScreenModel::put(unsigned char code) {
             clear();
             return;
         case code_right:
-            if (column_ < screen_columns) place(row_, column_ + 1);
-            else if (row_ < window_rows) place(row_ + 1, 1);
-            else place(row_, screen_columns);
+            if (column_ < screen_columns)
+                place(row_, column_ + 1);
+            else if (row_ < window_rows)
+                place(row_ + 1, 1);
+            else
+                place(row_, screen_columns);
             return;
         case code_left:
-            if (column_ > 1) place(row_, column_ - 1);
-            else if (row_ > 1 && row_ < screen_rows) place(row_ - 1, screen_columns);
+            if (column_ > 1)
+                place(row_, column_ - 1);
+            else if (row_ > 1 && row_ < screen_rows)
+                place(row_ - 1, screen_columns);
             return;
         case code_up:
             if (row_ > 1 && row_ < screen_rows) place(row_ - 1, column_);

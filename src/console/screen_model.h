@@ -9,7 +9,7 @@
 namespace orbical {
 
 class ScreenModel {
-public:
+  public:
     const Frame& frame() const { return frame_; }
     int row() const { return row_; }
     // 1-80, or 81 in the pending-wrap state right after a character was written in column 80.
@@ -18,6 +18,8 @@ public:
     void clear();
     void set_colour(int foreground, int background);
     void move_cursor(int row, int column);
+    // As move_cursor, but column 81 puts back the pending-wrap state.
+    void set_position(int row, int column);
     void set_cursor_visible(bool visible) { frame_.cursor.visible = visible; }
     void set_cursor_lines(int start_line, int stop_line);
 
@@ -31,7 +33,7 @@ public:
     // The code shown in a cell; code 0 reads as a blank.
     int read_cell(int row, int column) const;
 
-private:
+  private:
     void glyph(unsigned char code);
     void scroll_window();
     void place(int row, int column);

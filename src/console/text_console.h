@@ -15,7 +15,7 @@ namespace orbical {
 struct ProgramEnd {};
 
 class TextConsole {
-public:
+  public:
     explicit TextConsole(Terminal& terminal) : terminal_(terminal) {}
     TextConsole(const TextConsole&) = delete;
     TextConsole& operator=(const TextConsole&) = delete;
@@ -45,6 +45,8 @@ public:
     void line_end() { model_.line_end(); }
     // Shows the screen, then blocks until a key is waiting.
     void wait_for_key();
+    // The next key text, waiting for one when none is waiting. Nothing is echoed.
+    std::string read_key();
     // Sends the screen to the terminal.
     void flush() { terminal_.present(model_.frame()); }
 
@@ -53,7 +55,7 @@ public:
     int cursor_column() const { return model_.column(); }  // 81 while a wrap is pending
     Terminal& terminal() { return terminal_; }
 
-private:
+  private:
     void wait_for_tone();
 
     Terminal& terminal_;

@@ -1,7 +1,57 @@
 #include "entry/location_entry.h"
 
+#include <array>
+
+#include "console/cp437.h"
+#include "entry/action_bar.h"
+#include "entry/field_parts.h"
+#include "entry/screen_rows.h"
+#include "screens/banner.h"
+#include "screens/row_text.h"
+
 namespace orbical {
 
-int enter_location(ProgramState&) { return 5; }
+namespace {
+
+constexpr std::array<FieldPart, 4> location_parts{{
+    {11, 60, 4, &ProgramState::longitude_int_text},
+    {11, 65, 2, &ProgramState::longitude_dec_text},
+    {14, 60, 4, &ProgramState::latitude_int_text},
+    {14, 65, 2, &ProgramState::latitude_dec_text},
+}};
+
+void draw_location_screen(ProgramState& state) {
+    draw_banner(state);
+    write_rows(
+        state.console,
+        {
+            {26, "Calculs de Pointage d'antenne"_cp.str()},
+            {26, repeated(29, "═"_cp)},
+            {1, " "},
+            {6, "Situation Géographique de l'Antenne"_cp.str()},
+            {6, repeated(35, "═"_cp)},
+            {1, " "},
+            {6, "Longitude de la position de réception --------------- ....,..  degrés"_cp.str()},
+            {1, " "},
+            {1, " "},
+            {6, "Latitude de la position de réception ---------------- ....,..  degrés"_cp.str()},
+            {1, " "},
+            {1, " "},
+            {1, " "},
+            {4, "Fournir les valeurs en degrés"_cp.str()},
+            {1, " "},
+            {5, "Pour mémoire, la position de NANCY est :   6  degrés de longitude Est"_cp.str()},
+            {48, "48 degrés de latitude Nord"_cp.str()},
+            {1, " "},
+        });
+}
+
+}  // namespace
+
+int enter_location(ProgramState& state) {
+    draw_location_screen(state);
+    edit_field_parts(state, location_parts);
+    return ask_action(state);
+}
 
 }  // namespace orbical

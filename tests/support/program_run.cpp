@@ -7,7 +7,12 @@ namespace orbical::testing {
 
 std::vector<std::string> typed(std::string_view utf8) {
     std::vector<std::string> out;
-    for (const char code : utf8_to_cp437(utf8)) out.emplace_back(1, code);
+    // Enter, Tab, Escape and Backspace are keys of their own code, not glyphs.
+    for (std::size_t i = 0; i < utf8.size();) {
+        const char32_t c = detail::next_utf8(utf8, i);
+        const int code = c < 32 ? static_cast<int>(c) : cp437_code_of(c);
+        if (code >= 0) out.emplace_back(1, static_cast<char>(code));
+    }
     return out;
 }
 

@@ -1,0 +1,49 @@
+#include "app/main_menu.h"
+
+#include "console/cp437.h"
+#include "console/text_ops.h"
+#include "screens/banner.h"
+#include "screens/row_text.h"
+
+namespace orbical {
+
+namespace {
+
+void draw_menu_items(TextConsole& console) {
+    console.write_line(at_column(27, "M E N U    P R I N C I P A L"_cp));
+    console.write_line(at_column(27, repeated(28, "═"_cp)));
+    console.write_line(" ");
+    console.write_line(at_column(18, "( E ) xplications des calculs"_cp));
+    console.write_line(" ");
+    console.write_line(at_column(18, "( C ) alculs de pointage d'antenne"_cp));
+    console.write_line(" ");
+    console.write_line(at_column(18, "( L ) iste des satellites disponibles"_cp));
+    console.write_line(" ");
+    console.write_line(at_column(18, "( A ) uteurs de ce programme"_cp));
+    console.write_line(" ");
+    console.write_line(at_column(27, "( Q ) uitter et revenir à MS DOS"_cp));
+    console.write_line(" ");
+}
+
+}  // namespace
+
+std::string show_main_menu(ProgramState& state) {
+    TextConsole& console = state.console;
+    show_plain_header(state);
+    draw_menu_items(console);
+    for (;;) {
+        // A refused key rewrites only the prompt and the credit box, rows 19-22.
+        console.write_line(at_column(54, "Votre choix ."_cp));
+        draw_credit_box(state);
+        console.move_cursor(19, 66);  // on the prompt's full stop; the cursor stays hidden
+        wait_key(state);
+        if (state.last_key_extended == 0) {
+            state.menu_key = state.last_key;
+            if (find_text(menu_keys, state.menu_key) > 0) return state.menu_key;
+        }
+        console.beep();
+        console.move_cursor(19, 1);
+    }
+}
+
+}  // namespace orbical

@@ -1,0 +1,27 @@
+#include "app/satellite_list_page.h"
+
+#include <string>
+
+#include "console/cp437.h"
+#include "screens/banner.h"
+#include "screens/satellite_list_screen.h"
+
+namespace orbical {
+
+void show_satellite_list_page(ProgramState& state) {
+    TextConsole& console = state.console;
+    show_plain_header(state);
+    draw_satellite_list(state);
+    // Choice 13 belongs to the satellite selection of the pointing sequence, not to this page.
+    console.move_cursor(22, 1);
+    console.write_line(std::string(79, ' '));
+    console.move_cursor(5, 24);
+    console.write_line(" Liste des Satellites répertoriés"_cp);
+    console.move_cursor(23, 10);
+    console.write_text("Appuyez sur une touche pour revenir au Menu principal "_cp);
+    wait_key(state);
+    console.set_colour(7, 1);
+    console.set_cursor_shape(true, 0, 13);
+}
+
+}  // namespace orbical

@@ -1,0 +1,50 @@
+// What the PC's keyboard gives for a key pressed alone or with Shift, Ctrl or Alt: a character
+// code, or code 0 and a scan code. When several are held, Alt counts first, then Ctrl, then
+// Shift, as the PC's keyboard routine looks at them.
+#pragma once
+
+#include <string>
+
+namespace orbical {
+
+struct Modifiers {
+    bool shift = false;
+    bool alt = false;
+    bool ctrl = false;
+};
+
+// One key as the PC reports it: a character code, or a scan code (with code 0); neither when
+// the PC has no key for that combination.
+struct PcKey {
+    unsigned char code = 0;
+    unsigned char scan = 0;
+
+    bool exists() const { return code != 0 || scan != 0; }
+    // The key text: one code, or code 0 and the scan code.
+    std::string text() const;
+};
+
+// The keys a terminal reports by name rather than by the character they type. The keypad's
+// operators and Enter are only told apart from the main keys by the kitty protocol.
+// clang-format off
+enum class NamedKey : unsigned char {
+    up, down, left, right, home, end, begin, insert, del, page_up, page_down,
+    f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,
+    tab, enter, backspace, escape,
+    keypad_enter, keypad_divide, keypad_multiply, keypad_subtract, keypad_add,
+};
+// clang-format on
+
+PcKey pc_key(NamedKey key, Modifiers mods);
+
+// The key that types the Unicode character c (a letter in either case), with modifiers.
+// Alt gives the scan code of the key that bears c on the PC's keyboard (QWERTY), Ctrl the
+// control code; alone or with Shift, c's code page 437 code.
+PcKey pc_text_key(char32_t c, Modifiers mods);
+
+// The code a typed character gives: itself for 32-126, its code page 437 code from 127 up;
+// -1 for a character the code page lacks, and for those whose code is a control key's (the
+// glyphs of codes 1-31: ♪ would otherwise act as Enter, ◘ as Backspace).
+int typed_character_code(char32_t c);
+
+}  // namespace orbical

@@ -1,0 +1,23 @@
+#include "entry/field_parts.h"
+
+#include "console/keys.h"
+#include "entry/field_editor.h"
+
+namespace orbical {
+
+void edit_field_parts(ProgramState& state, std::span<const FieldPart> parts) {
+    std::size_t current = 0;
+    while (current < parts.size()) {
+        const FieldPart& part = parts[current];
+        state.console.set_colour(14, 1);
+        std::string& text = state.*part.text;
+        text = edit_field(state, part.row, part.column, part.length, text);
+        if (state.last_key == char_key(scan::shift_tab)) {
+            if (current > 0) --current;
+        } else {
+            ++current;
+        }
+    }
+}
+
+}  // namespace orbical

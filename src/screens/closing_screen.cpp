@@ -1,0 +1,19 @@
+#include "screens/closing_screen.h"
+
+#include "console/cp437.h"
+#include "screens/banner.h"
+
+namespace orbical {
+
+void show_closing_screen(ProgramState& state) {
+    TextConsole& console = state.console;
+    show_plain_header(state);
+    console.write_line(" ");
+    console.write_line("    Fin du Programme  ORBICAL");
+    console.write_line(" ");
+    console.write_line(" ");
+    draw_credit_box(state);
+    console.set_cursor_shape(true, 0, 13);
+}
+
+}  // namespace orbical

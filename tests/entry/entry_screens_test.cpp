@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/keys.h"
+#include "entry/location_entry.h"
+#include "entry/orbit_entry.h"
+#include "screens/procedure_screen.h"
+#include "support/program_run.h"
+#include "support/screen_text.h"
+
+namespace orbical {
+namespace {
+
+using testing::colours_are;
+using testing::keys;
+using testing::Outcome;
+using testing::ProgramRun;
+using testing::screen_matches;
+using testing::typed;
+using Keys = std::vector<std::string>;
+
+const Keys shift_tab = {extended_key(scan::shift_tab)};
+const Keys end_key = {extended_key(scan::end)};
+
+// count cells of a row from a column, as codes.
+std::string cells(const Frame& frame, int row, int column, int count) {
+    std::string out;
+    for (int c = column; c < column + count; ++c)
+        out.push_back(static_cast<char>(frame.at(row, c).code));
+    return out;
+}
+
+// Runs a screen routine; `result` gets its answer when it returns.
+Outcome run_screen(ProgramRun& run, int (*screen)(ProgramState&), int& result) {
+    return run.run([&](ProgramState& s) { result = screen(s); });
+}
+
+TEST(ProcedureScreen, ShowsItsTextAndTheActionBarWithoutCursor) {
+    ProgramRun run(typed("x"));
+    int result = 0;
+    ASSERT_EQ(run_screen(run, show_procedure, result), Outcome::waiting);
+    EXPECT_TRUE(screen_matches(run.frame(), "procedure.txt"));
+    EXPECT_TRUE(colours_are(run.frame(), 1, 22, 7, 1));
+    EXPECT_FALSE(run.frame().cursor.visible);
+    EXPECT_FALSE(run.terminal.last_presented().cursor.visible) << "no cursor on the terminal";
+    EXPECT_EQ(run.terminal.bells(), 1);
+}
+
+TEST(ProcedureScreen, ReturnsTheBarsAnswerWithAFullBlockCursor) {
+    ProgramRun run(typed("V"));
+    int result = 0;
+    ASSERT_EQ(run_screen(run, show_procedure, result), Outcome::returned);
+    EXPECT_EQ(result, 3);
+    const CursorState& cursor = run.frame().cursor;
+    EXPECT_TRUE(cursor.visible);
+    EXPECT_EQ(cursor.start_line, 0);
+    EXPECT_EQ(cursor.stop_line, 13);
+}
+
+TEST(LocationEntry, FirstVisitShowsTheTemplateDotsAndEditsTheLongitudeFirst) {
+    ProgramRun run;
+    int result = 0;
+    ASSERT_EQ(run_screen(run, enter_location, result), Outcome::waiting);
+    EXPECT_TRUE(screen_matches(run.frame(), "location_first_visit.txt"));
+    EXPECT_TRUE(colours_are(run.frame(), 1, 10, 7, 1));
+    EXPECT_TRUE(colours_are(run.frame(), 12, 24, 7, 1));
+    for (int c = 1; c <= 80; ++c) {
+        const int expected = c >= 60 && c <= 63 ? 14 : 7;
+        EXPECT_EQ(run.frame().at(11, c).foreground, expected) << "column " << c;
+        EXPECT_EQ(run.frame().at(11, c).background, 1) << "column " << c;
+    }
+    EXPECT_EQ(run.frame().cursor.row, 11);
+    EXPECT_EQ(run.frame().cursor.column, 60);
+    EXPECT_TRUE(run.frame().cursor.visible);
+}
+
+TEST(LocationEntry, LaterVisitOffersTheKeptTextsPartByPart) {
+    ProgramRun run(keys({typed("6\r5\r48\r69\r"), typed("C")}));
+    int result = 0;
+    ASSERT_EQ(run_screen(run, enter_location, result), Outcome::returned);
+    ASSERT_EQ(result, 1);
+
+    // The screen is drawn with dots everywhere; a part shows its text once it is opened.
+    ASSERT_EQ(run_screen(run, enter_location, result), Outcome::waiting);
+    EXPECT_EQ(cells(run.frame(), 11, 60, 7), "6...,..");
+    EXPECT_EQ(cells(run.frame(), 14, 60, 7), "....,..");
+
+    run.terminal.add_keys(typed("\r\r\r\r"));
+    ASSERT_EQ(run_screen(run, enter_location, result), Outcome::waiting);
+    EXPECT_TRUE(screen_matches(run.frame(), "location_later_visit.txt"));
+    EXPECT_EQ(run.state.longitude_int_text, "6");
+    EXPECT_EQ(run.state.longitude_dec_text, "5");
+    EXPECT_EQ(run.state.latitude_int_text, "48");
+    EXPECT_EQ(run.state.latitude_dec_text, "69");
+}
+
+struct PartsCase {
+    const char* name;
+    Keys script;
+    std::vector<std::string> texts;  // as kept in the program state, in field order
+    int result;
+};
+
+TEST(LocationEntry, ShiftTabStepsBackOnePart) {
+    const std::vector<PartsCase> cases = {
+        {"straight through", typed("6\r5\r48\r69\rV"), {"6", "5", "48", "69"}, 3},
+        {"from the longitude's decimal part to its integer part",
+         keys({typed("6\r"), shift_tab, end_key, typed("7\r5\r48\r\rv")}),
+         {"67", "5", "48", ""},
+         4},
+        {"from the longitude's integer part to itself",
+         keys({shift_tab, typed("1\r\r\r\rR")}),
+         {"1", "", "", ""},
+         5},
+        {"from the latitude's integer part to the longitude's decimal part",
+         keys({typed("6\r5\r"), shift_tab, end_key, typed("9\r48\r\rr")}),
+         {"6", "59", "48", ""},
+         6},
+        {"from the latitude's decimal part to its integer part",
+         keys({typed("6\r5\r48\r"), shift_tab, end_key, typed("1\r2\rF")}),
+         {"6", "5", "481", "2"},
+         7},
+        {"Tab on empty parts moves on", typed("\t\t\t\tf"), {"", "", "", ""}, 8},
+    };
+    for (const PartsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramRun run(c.script);
+        int result = 0;
+        ASSERT_EQ(run_screen(run, enter_location, result), Outcome::returned);
+        EXPECT_EQ(result, c.result);
+        const ProgramState& s = run.state;
+        EXPECT_EQ((std::vector<std::string>{s.longitude_int_text, s.longitude_dec_text,
+                                            s.latitude_int_text, s.latitude_dec_text}),
+                  c.texts);
+        EXPECT_EQ(run.frame().at(11, 64).code, ',');
+        EXPECT_EQ(run.frame().at(14, 64).code, ',');
+    }
+}
+
+TEST(OrbitEntry, FirstVisitShowsTheTemplateDotsAndTheCreditBox) {
+    ProgramRun run;
+    int result = 0;
+    ASSERT_EQ(run_screen(run, enter_orbit_position, result), Outcome::waiting);
+    EXPECT_TRUE(screen_matches(run.frame(), "orbit_first_visit.txt"));
+    for (int c = 39; c <= 44; ++c)
+        EXPECT_EQ(run.frame().at(10, c).foreground, c <= 41 ? 14 : 7) << "column " << c;
+    EXPECT_EQ(run.frame().cursor.row, 10);
+    EXPECT_EQ(run.frame().cursor.column, 39);
+}
+
+TEST(OrbitEntry, ShiftTabGoesBackToTheIntegerPart) {
+    const std::vector<PartsCase> cases = {
+        {"a western position", typed("-5\r\rV"), {"-5", ""}, 3},
+        {"from the decimal part",
+         keys({typed("12\r"), shift_tab, end_key, typed("3\r45\rv")}),
+         {"123", "45"},
+         4},
+        {"from the integer part to itself", keys({shift_tab, typed("7\r\tc")}), {"7", ""}, 2},
+    };
+    for (const PartsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramRun run(c.script);
+        int result = 0;
+        ASSERT_EQ(run_screen(run, enter_orbit_position, result), Outcome::returned);
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ((std::vector<std::string>{run.state.orbit_int_text, run.state.orbit_dec_text}),
+                  c.texts);
+    }
+}
+
+}  // namespace
+}  // namespace orbical

@@ -1,0 +1,99 @@
+#include "screens/title_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/cp437.h"
+#include "console/keys.h"
+#include "support/program_run.h"
+#include "support/screen_text.h"
+
+namespace orbical {
+namespace {
+
+using testing::Outcome;
+using testing::ProgramRun;
+
+// What the user sees while the screen waits for its key: the whole screen, without cursor.
+TEST(TitleScreen, MatchesTheGoldenScreen) {
+    ProgramRun run;
+    ASSERT_EQ(run.run(show_title_screen), Outcome::waiting);
+    const Frame& shown = run.terminal.last_presented();
+    EXPECT_TRUE(testing::screen_matches(shown, "title.txt"));
+    EXPECT_TRUE(testing::colours_are(shown, 1, 24, 7, 1));
+    EXPECT_FALSE(shown.cursor.visible);
+}
+
+// Whatever the key, it ends the screen silently and leaves the cursor hidden.
+TEST(TitleScreen, AnyKeyEndsItWithoutABeep) {
+    const std::vector<std::string> keys = {
+        "a",
+        char_key(key_enter),
+        char_key(key_escape),
+        " ",
+        extended_key(scan::left),
+        extended_key(scan::f1),
+        extended_key(scan::page_down),
+    };
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(cp437_to_utf8(key));
+        ProgramRun run({key});
+        ASSERT_EQ(run.run(show_title_screen), Outcome::returned);
+        EXPECT_EQ(run.terminal.keys_left(), 0u);
+        EXPECT_EQ(run.terminal.bells(), 0);
+        EXPECT_FALSE(run.frame().cursor.visible);
+    }
+}
+
+// The block letters: only double-line strokes, each letter in its own cell with a blank
+// column between cells, the I on a centre stem.
+TEST(TitleScreen, BlockLettersFollowTheConstructionRules) {
+    ProgramRun run({"x"});
+    ASSERT_EQ(run.run(show_title_screen), Outcome::returned);
+    const std::u32string allowed = U" ═║╔╗╚╝╠╣╦╩";
+    const auto glyph = [&](int row, int column) {
+        return cp437_glyphs[run.frame().at(row, column).code];
+    };
+    struct Group {
+        int first_row;
+        std::vector<std::pair<int, int>> cells;  // first and last column of each letter
+    };
+    const Group groups[] = {
+        {6, {{10, 17}, {19, 26}, {28, 35}}},             // O R B
+        {13, {{37, 43}, {45, 52}, {54, 61}, {63, 70}}},  // I C A L
+    };
+    for (const Group& group : groups) {
+        for (std::size_t k = 0; k < group.cells.size(); ++k) {
+            const auto [first, last] = group.cells[k];
+            SCOPED_TRACE("letter from column " + std::to_string(first));
+            bool first_used = false;
+            bool last_used = false;
+            for (int row = group.first_row; row < group.first_row + 5; ++row) {
+                for (int column = first; column <= last; ++column) {
+                    EXPECT_NE(allowed.find(glyph(row, column)), std::u32string::npos)
+                        << "row " << row << ", column " << column;
+                }
+                first_used = first_used || glyph(row, first) != U' ';
+                last_used = last_used || glyph(row, last) != U' ';
+                if (k + 1 < group.cells.size()) {
+                    EXPECT_EQ(glyph(row, last + 1), U' ');
+                }
+            }
+            EXPECT_TRUE(first_used && last_used) << "the letter does not fill its cell";
+        }
+    }
+    // The I: its stem in the fourth column of its cell, alone on the middle rows, hanging from
+    // the top bar and standing on the foot.
+    EXPECT_EQ(glyph(13, 40), U'╦');
+    EXPECT_EQ(glyph(17, 40), U'╩');
+    for (int row = 14; row <= 16; ++row) {
+        for (int column = 37; column <= 43; ++column) {
+            EXPECT_EQ(glyph(row, column), column == 40 ? U'║' : U' ') << "row " << row;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orbical
