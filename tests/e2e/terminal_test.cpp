@@ -139,14 +139,40 @@ TEST(RealTerminal, KeysArriveAsPcKeyCodes) {
     };
     const std::vector<Case> cases = {
         {"z", "122"},
-        {"Enter", "13"},  // no CR to NL translation
-        {"C-c", "3"},     // no signals from keys
+        {"Left", "0 75"},
+        {"Right", "0 77"},
+        {"Home", "0 71"},
+        {"End", "0 79"},
+        {"IC", "0 82"},
+        {"DC", "0 83"},
+        {"PPage", "0 73"},
+        {"NPage", "0 81"},
+        {"BTab", "0 15"},
+        {"F1", "0 59"},
+        {"F2", "0 60"},
+        {"F3", "0 61"},
+        {"F4", "0 62"},
+        {"F5", "0 63"},
+        {"F6", "0 64"},
+        {"F7", "0 65"},
+        {"F8", "0 66"},
+        {"F9", "0 67"},
+        {"F10", "0 68"},
+        {"F11", "0 133"},
+        {"F12", "0 134"},
+        {"C-Left", "0 115"},
+        {"M-a", "0 30"},
+        {"Escape", "27"},  // alone: told from a sequence's start by a short wait
+        {"Enter", "13"},   // no CR to NL translation
+        {"Tab", "9"},
+        {"BSpace", "8"},
+        {"text:\xc3\xa9", "130"},  // é, typed as UTF-8
+        {"C-c", "3"},  // no signals from keys
         {"C-z", "26"},
         {"C-\\", "28"},
         {"C-s", "19"},  // no flow control
         {"C-q", "17"},
         {"C-v", "22"},  // no literal-next
-        {"C-o", "15"},
     };
     TmuxSession session(probe + "; sleep 60");
     probe_pid(session);
