@@ -88,6 +88,16 @@ void take_raw_mode() {
     shared.raw_mode = 1;
 }
 
+// After a stop: raw mode again (a shell may have changed the mode meanwhile), the terminal set
+// up again if it was handed back, and a whole redraw asked for.
+void take_again() {
+    if (!shared.owned) return;
+    const bool handed_back = !shared.raw_mode;
+    take_raw_mode();
+    if (handed_back) write_all(shared.output_fd, shared.take_again, shared.take_again_length);
+    wake();
+}
+
 void copy_into(char* to, std::size_t& length, std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size(); ++i) to[i] = bytes[i];
     length = bytes.size();
@@ -111,24 +121,24 @@ void on_signal(int signal, siginfo_t* info, void*) {
             // was sent (kill, abort) is sent again.
             if (info == nullptr || info->si_code <= 0) raise(signal);
             break;
-        case Kind::stop:
+        case Kind::stop: {
             hand_back(TCSANOW);
-            restore_previous(signal);
-            raise(signal);  // stops as soon as this handler returns
+            struct sigaction ours {};
+            sigaction(signal, &h->previous, &ours);
+            sigset_t stop, old_mask;
+            sigemptyset(&stop);
+            sigaddset(&stop, signal);
+            sigprocmask(SIG_UNBLOCK, &stop, &old_mask);
+            // Stops here until continued; returns at once when the stop is discarded (an
+            // orphaned process group cannot be stopped from the keyboard's signals).
+            raise(signal);
+            sigprocmask(SIG_SETMASK, &old_mask, nullptr);
+            sigaction(signal, &ours, nullptr);
+            take_again();
             break;
+        }
         case Kind::resume:
-            if (shared.owned) {
-                struct sigaction ours {};
-                ours.sa_sigaction = on_signal;
-                ours.sa_flags = SA_SIGINFO | SA_RESTART;
-                sigemptyset(&ours.sa_mask);
-                if (handled_entry(SIGTSTP)->installed) sigaction(SIGTSTP, &ours, nullptr);
-                if (!shared.raw_mode) {
-                    take_raw_mode();
-                    write_all(shared.output_fd, shared.take_again, shared.take_again_length);
-                }
-                wake();
-            }
+            take_again();
             break;
         case Kind::resize:
             wake();

@@ -237,6 +237,28 @@ TEST(RealTerminal, TerminalIsHandedBackOnEveryWayOut) {
     }
 }
 
+// A stop sent from outside hands the terminal back while stopped; whether the stop happens
+// (it cannot in tmux's orphaned process group) or it continues, the program has its raw mode
+// and its screen again, and still hands the terminal back at the end.
+TEST(RealTerminal, StopFromOutsideLeavesTheProgramUsable) {
+    Scratch scratch;
+    TmuxSession session(around(scratch, probe), 80, 40);
+    const int pid = probe_pid(session);
+    ASSERT_GT(pid, 0);
+    const auto shown = session.rows();
+    kill(pid, SIGTSTP);
+    session.send_keys({"z"});  // a key without Enter reaches it: raw mode again
+    EXPECT_EQ(nth_key(session, 1), "122");
+    kill(pid, SIGCONT);
+    session.send_keys({"y"});
+    EXPECT_EQ(nth_key(session, 2), "121");
+    EXPECT_EQ(session.rows()[1], shown[1]);
+    session.send_keys({"q"});
+    ASSERT_TRUE(session.wait_for_text("fin 0")) << dump(session.rows());
+    ASSERT_TRUE(session.wait_until([&](const auto&) { return !scratch.read("after").empty(); }));
+    EXPECT_EQ(scratch.read("after"), scratch.read("before"));
+}
+
 bool process_gone(int pid) {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
     std::string pid_field, name, state;
