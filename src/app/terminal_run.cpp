@@ -12,8 +12,9 @@ namespace orbical {
 
 int run_on_terminal(const std::function<void(Terminal&)>& program) {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-        std::fputs("orbical : il faut un terminal interactif d'au moins 80 x 25 caract\xc3\xa8res.\n",
-                   stderr);
+        std::fputs(
+            "orbical : il faut un terminal interactif d'au moins 80 x 25 caract\xc3\xa8res.\n",
+            stderr);
         return 1;
     }
     try {

@@ -34,7 +34,9 @@ Size terminal_size() {
     return {ws.ws_col, ws.ws_row};
 }
 
-bool large_enough(Size size) { return size.columns >= screen_columns && size.rows >= screen_rows; }
+bool large_enough(Size size) {
+    return size.columns >= screen_columns && size.rows >= screen_rows;
+}
 
 // Milliseconds from now until when, rounded up so that a wait never ends early.
 int milliseconds_until(Terminal::Clock::time_point when) {
@@ -77,15 +79,21 @@ void AnsiTerminal::wait_for_key() {
     while (keys_.empty()) service(-1);
 }
 
-void AnsiTerminal::bell() { send(bell_sequence()); }
+void AnsiTerminal::bell() {
+    send(bell_sequence());
+}
 
 void AnsiTerminal::start_tone(int frequency, Clock::duration duration) {
     send(tone_sequence(style_, frequency, duration));
 }
 
-void AnsiTerminal::stop_tone() { send(silence_sequence(style_)); }
+void AnsiTerminal::stop_tone() {
+    send(silence_sequence(style_));
+}
 
-Terminal::Clock::time_point AnsiTerminal::now() { return Clock::now(); }
+Terminal::Clock::time_point AnsiTerminal::now() {
+    return Clock::now();
+}
 
 // Sleeps on the monotonic clock, still taking in keys and resizes meanwhile.
 void AnsiTerminal::sleep_until(Clock::time_point when) {

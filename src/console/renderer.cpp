@@ -21,10 +21,22 @@ struct Rgb {
 };
 // The VGA text-mode palette.
 constexpr std::array<Rgb, 16> vga_rgb = {{
-    {0, 0, 0},      {0, 0, 170},     {0, 170, 0},     {0, 170, 170},
-    {170, 0, 0},    {170, 0, 170},   {170, 85, 0},    {170, 170, 170},
-    {85, 85, 85},   {85, 85, 255},   {85, 255, 85},   {85, 255, 255},
-    {255, 85, 85},  {255, 85, 255},  {255, 255, 85},  {255, 255, 255},
+    {0, 0, 0},
+    {0, 0, 170},
+    {0, 170, 0},
+    {0, 170, 170},
+    {170, 0, 0},
+    {170, 0, 170},
+    {170, 85, 0},
+    {170, 170, 170},
+    {85, 85, 85},
+    {85, 85, 255},
+    {85, 255, 85},
+    {85, 255, 255},
+    {255, 85, 85},
+    {255, 85, 255},
+    {255, 255, 85},
+    {255, 255, 255},
 }};
 
 std::string colour_parameter(int colour, bool foreground, bool truecolor) {
@@ -48,7 +60,9 @@ std::string cursor_position(int row, int column) {
     return "\x1b[" + std::to_string(row) + ';' + std::to_string(column) + 'H';
 }
 
-std::string shorter(std::string a, std::string b) { return b.size() < a.size() ? b : a; }
+std::string shorter(std::string a, std::string b) {
+    return b.size() < a.size() ? b : a;
+}
 
 // The nearest shape the terminal has for a cursor of these scan lines. A cell is taken as 8
 // lines high, or as high as the stop line needs (14 for the PC's full block 0-13); shapes are

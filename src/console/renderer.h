@@ -13,7 +13,7 @@
 namespace orbical {
 
 class Renderer {
-public:
+  public:
     explicit Renderer(TerminalStyle style = {}) : style_(style) {}
 
     // What brings the terminal from the last frame sent to this one; empty when nothing
@@ -25,7 +25,7 @@ public:
     // caller did it): nothing of the last frame is on it any more.
     void screen_cleared();
 
-private:
+  private:
     struct Pen {
         int foreground;
         int background;
@@ -47,7 +47,7 @@ private:
     std::optional<Pen> pen_;            // nothing: the terminal's default colours
     std::optional<Position> position_;  // the terminal's cursor, when known
     std::optional<bool> cursor_visible_;
-    std::optional<int> cursor_shape_;   // the last shape sequence's parameter
+    std::optional<int> cursor_shape_;  // the last shape sequence's parameter
 };
 
 }  // namespace orbical

@@ -41,12 +41,18 @@ struct Handled {
     bool installed;
 };
 std::array<Handled, 12> handled = {{
-    {SIGTERM, Kind::ending, {}, false},  {SIGHUP, Kind::ending, {}, false},
-    {SIGINT, Kind::ending, {}, false},   {SIGQUIT, Kind::ending, {}, false},
-    {SIGSEGV, Kind::crash, {}, false},   {SIGBUS, Kind::crash, {}, false},
-    {SIGFPE, Kind::crash, {}, false},    {SIGILL, Kind::crash, {}, false},
-    {SIGABRT, Kind::crash, {}, false},   {SIGTSTP, Kind::stop, {}, false},
-    {SIGCONT, Kind::resume, {}, false},  {SIGWINCH, Kind::resize, {}, false},
+    {SIGTERM, Kind::ending, {}, false},
+    {SIGHUP, Kind::ending, {}, false},
+    {SIGINT, Kind::ending, {}, false},
+    {SIGQUIT, Kind::ending, {}, false},
+    {SIGSEGV, Kind::crash, {}, false},
+    {SIGBUS, Kind::crash, {}, false},
+    {SIGFPE, Kind::crash, {}, false},
+    {SIGILL, Kind::crash, {}, false},
+    {SIGABRT, Kind::crash, {}, false},
+    {SIGTSTP, Kind::stop, {}, false},
+    {SIGCONT, Kind::resume, {}, false},
+    {SIGWINCH, Kind::resize, {}, false},
 }};
 
 Handled* handled_entry(int signal) {
@@ -76,9 +82,11 @@ void hand_back(int when) {
     bytes[n++] = '[';
     char digits[12];
     int count = 0;
-    for (int row = shared.last_row; row > 0 || count == 0; row /= 10) digits[count++] = '0' + row % 10;
+    for (int row = shared.last_row; row > 0 || count == 0; row /= 10)
+        digits[count++] = '0' + row % 10;
     while (count > 0) bytes[n++] = digits[--count];
-    for (const char c : {';', '1', 'H', '\n'}) bytes[n++] = c;  // the line feed scrolls at the bottom
+    for (const char c : {';', '1', 'H', '\n'})
+        bytes[n++] = c;  // the line feed scrolls at the bottom
     write_all(shared.output_fd, bytes, n);
     tcsetattr(shared.input_fd, when, &shared.saved);
 }
@@ -181,7 +189,8 @@ TerminalMode::TerminalMode(int input_fd, int output_fd, std::string_view hand_ba
         take_again_bytes.size() > sizeof shared.take_again)
         throw std::length_error("terminal sequence too long");
     termios saved{};
-    if (tcgetattr(input_fd, &saved) != 0) throw std::runtime_error("cannot read the terminal's mode");
+    if (tcgetattr(input_fd, &saved) != 0)
+        throw std::runtime_error("cannot read the terminal's mode");
     int wake_pipe[2];
     if (pipe2(wake_pipe, O_NONBLOCK | O_CLOEXEC) != 0)
         throw std::runtime_error("cannot create the wake-up pipe");
@@ -196,7 +205,8 @@ TerminalMode::TerminalMode(int input_fd, int output_fd, std::string_view hand_ba
     shared.raw = saved;
     // No echo, no line editing, no signals from keys (Ctrl+C and Ctrl+Z are keys), no flow
     // control, no CR/NL translation either way, 8-bit bytes; a read returns what has come.
-    shared.raw.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF);
+    shared.raw.c_iflag &=
+        ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF);
     shared.raw.c_oflag &= ~OPOST;
     shared.raw.c_lflag &= ~(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
     shared.raw.c_cflag &= ~(CSIZE | PARENB);
@@ -220,7 +230,8 @@ TerminalMode::TerminalMode(int input_fd, int output_fd, std::string_view hand_ba
         if (!h.installed) continue;
         struct sigaction ours {};
         ours.sa_sigaction = on_signal;
-        ours.sa_flags = SA_SIGINFO | SA_ONSTACK | (h.kind == Kind::resize || h.kind == Kind::resume ? SA_RESTART : 0);
+        ours.sa_flags = SA_SIGINFO | SA_ONSTACK |
+                        (h.kind == Kind::resize || h.kind == Kind::resume ? SA_RESTART : 0);
         sigemptyset(&ours.sa_mask);
         sigaction(h.signal, &ours, nullptr);
     }
@@ -246,9 +257,13 @@ TerminalMode::~TerminalMode() {
     sigprocmask(SIG_SETMASK, &old_mask, nullptr);
 }
 
-void TerminalMode::set_last_row(int row) { shared.last_row = row; }
+void TerminalMode::set_last_row(int row) {
+    shared.last_row = row;
+}
 
-int TerminalMode::wake_fd() const { return shared.wake_read; }
+int TerminalMode::wake_fd() const {
+    return shared.wake_read;
+}
 
 bool TerminalMode::take_redraw() {
     bool woken = false;

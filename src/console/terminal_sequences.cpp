@@ -38,7 +38,9 @@ std::string hand_back_sequence(const TerminalStyle& style) {
     return out;
 }
 
-std::string bell_sequence() { return "\a"; }
+std::string bell_sequence() {
+    return "\a";
+}
 
 std::string tone_sequence(const TerminalStyle& style, int frequency,
                           std::chrono::steady_clock::duration duration) {

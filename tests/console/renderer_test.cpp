@@ -32,23 +32,24 @@ Frame filled(int foreground, int background) {
 void put(Frame& frame, int row, int column, std::string_view codes, int foreground = 7,
          int background = 1) {
     for (const char c : codes)
-        frame.at(row, column++) = Cell{static_cast<std::uint8_t>(c),
-                                       static_cast<std::uint8_t>(foreground),
-                                       static_cast<std::uint8_t>(background)};
+        frame.at(row, column++) =
+            Cell{static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(foreground),
+                 static_cast<std::uint8_t>(background)};
 }
 
 // A minimal ANSI terminal, enough to check that the bytes show the frame: cursor moves, line
 // feeds without carriage return (raw output), deferred wrap at the right margin, SGR colours,
 // cursor visibility and shape. Anything else it is sent fails the test.
 class VirtualTerminal {
-public:
+  public:
     struct Shown {
         std::string glyph = " ";
         std::string foreground = "default";
         std::string background = "default";
     };
 
-    explicit VirtualTerminal(int columns) : columns_(columns), cells_(25, std::vector<Shown>(columns)) {}
+    explicit VirtualTerminal(int columns)
+        : columns_(columns), cells_(25, std::vector<Shown>(columns)) {}
 
     void feed(std::string_view bytes) {
         for (std::size_t i = 0; i < bytes.size();) {
@@ -77,15 +78,17 @@ public:
     bool cursor_visible() const { return cursor_visible_; }
     std::string cursor_shape() const { return cursor_shape_; }
 
-private:
+  private:
     void glyph(const std::string& utf8) {
         if (wrap_) {
             if (row_ == 25) ADD_FAILURE() << "a wrap scrolled the screen";
             row_ = std::min(row_ + 1, 25), column_ = 1, wrap_ = false;
         }
         cells_[row_ - 1][column_ - 1] = Shown{utf8, foreground_, background_};
-        if (column_ == columns_) wrap_ = true;
-        else ++column_;
+        if (column_ == columns_)
+            wrap_ = true;
+        else
+            ++column_;
     }
 
     std::size_t control_sequence(std::string_view bytes, std::size_t i) {
@@ -95,8 +98,10 @@ private:
         }
         i += 2;
         std::string prefix, parameters, intermediate;
-        if (i < bytes.size() && (bytes[i] == '?' || bytes[i] == '>' || bytes[i] == '<')) prefix = bytes[i++];
-        while (i < bytes.size() && (std::isdigit(static_cast<unsigned char>(bytes[i])) || bytes[i] == ';'))
+        if (i < bytes.size() && (bytes[i] == '?' || bytes[i] == '>' || bytes[i] == '<'))
+            prefix = bytes[i++];
+        while (i < bytes.size() &&
+               (std::isdigit(static_cast<unsigned char>(bytes[i])) || bytes[i] == ';'))
             parameters += bytes[i++];
         while (i < bytes.size() && bytes[i] == ' ') intermediate += bytes[i++];
         const char final = bytes[i++];
@@ -112,8 +117,10 @@ private:
         };
         const std::string name = prefix + intermediate + final;
         if (name == "?h" || name == "?l") {
-            if (arg(0, 0) == 25) cursor_visible_ = final == 'h';
-            else if (arg(0, 0) != 2026) ADD_FAILURE() << "mode " << parameters;
+            if (arg(0, 0) == 25)
+                cursor_visible_ = final == 'h';
+            else if (arg(0, 0) != 2026)
+                ADD_FAILURE() << "mode " << parameters;
         } else if (name == " q" || name == "?c") {
             cursor_shape_ = name + parameters;
         } else if (name == "m") {
@@ -182,14 +189,12 @@ struct PcColour {
     std::string rgb;
 };
 const std::vector<PcColour> pc_colours = {
-    {0, "30", "40", "0,0,0"},        {1, "34", "44", "0,0,170"},
-    {2, "32", "42", "0,170,0"},      {3, "36", "46", "0,170,170"},
-    {4, "31", "41", "170,0,0"},      {5, "35", "45", "170,0,170"},
-    {6, "33", "43", "170,85,0"},     {7, "37", "47", "170,170,170"},
-    {8, "90", "", "85,85,85"},       {9, "94", "", "85,85,255"},
-    {10, "92", "", "85,255,85"},     {11, "96", "", "85,255,255"},
-    {12, "91", "", "255,85,85"},     {13, "95", "", "255,85,255"},
-    {14, "93", "", "255,255,85"},    {15, "97", "", "255,255,255"},
+    {0, "30", "40", "0,0,0"},      {1, "34", "44", "0,0,170"},     {2, "32", "42", "0,170,0"},
+    {3, "36", "46", "0,170,170"},  {4, "31", "41", "170,0,0"},     {5, "35", "45", "170,0,170"},
+    {6, "33", "43", "170,85,0"},   {7, "37", "47", "170,170,170"}, {8, "90", "", "85,85,85"},
+    {9, "94", "", "85,85,255"},    {10, "92", "", "85,255,85"},    {11, "96", "", "85,255,255"},
+    {12, "91", "", "255,85,85"},   {13, "95", "", "255,85,255"},   {14, "93", "", "255,255,85"},
+    {15, "97", "", "255,255,255"},
 };
 
 std::string shown_colour(int pc, bool truecolor, bool foreground) {
@@ -248,8 +253,7 @@ TEST(Renderer, ChangedCellsAloneAreSentWithTheCheapestMoves) {
         {"a new foreground only", [](Frame& f) { put(f, 5, 10, "X", 14); }, "\x1b[5;10H\x1b[93mX"},
         {"a new background only", [](Frame& f) { put(f, 5, 10, " ", 7, 4); },
          "\x1b[5;10H\x1b[41m "},
-        {"both colours", [](Frame& f) { put(f, 5, 10, "X", 10, 0); },
-         "\x1b[5;10H\x1b[92;40mX"},
+        {"both colours", [](Frame& f) { put(f, 5, 10, "X", 10, 0); }, "\x1b[5;10H\x1b[92;40mX"},
         {"a run of cells", [](Frame& f) { put(f, 5, 10, "ABC"); }, "\x1b[5;10HABC"},
         {"a one-cell gap is written again rather than skipped",
          [](Frame& f) { put(f, 5, 10, "X"), put(f, 5, 12, "Y"); }, "\x1b[5;10HX Y"},
@@ -262,8 +266,8 @@ TEST(Renderer, ChangedCellsAloneAreSentWithTheCheapestMoves) {
          "\x1b[5;10HX\nY"},
         {"the next row's start after column 80",
          [](Frame& f) { put(f, 5, 80, "X"), put(f, 6, 1, "Y"); }, "\x1b[5;80HX\n\rY"},
-        {"further back on the next row",
-         [](Frame& f) { put(f, 5, 70, "X"), put(f, 6, 3, "Y"); }, "\x1b[5;70HX\n\x1b[3GY"},
+        {"further back on the next row", [](Frame& f) { put(f, 5, 70, "X"), put(f, 6, 3, "Y"); },
+         "\x1b[5;70HX\n\x1b[3GY"},
         {"the top left", [](Frame& f) { put(f, 1, 1, "X"); }, "\x1b[HX"},
         {"column 1 of another row", [](Frame& f) { put(f, 12, 1, "X"); }, "\x1b[12HX"},
         {"glyphs of control codes, code 0 and code 255",
@@ -311,7 +315,8 @@ TEST(Renderer, LinuxConsoleGetsItsOwnCursorSizes) {
         std::string size;
     };
     const std::vector<Case> cases = {
-        {0, 13, "6"}, {6, 7, "2"}, {12, 13, "2"}, {7, 13, "4"}, {4, 13, "5"}, {0, 7, "6"}, {9, 13, "3"},
+        {0, 13, "6"}, {6, 7, "2"}, {12, 13, "2"}, {7, 13, "4"},
+        {4, 13, "5"}, {0, 7, "6"}, {9, 13, "3"},
     };
     for (const auto& c : cases) {
         Renderer renderer(TerminalStyle{false, true});
@@ -381,10 +386,12 @@ TEST(Renderer, TerminalShowsEveryFrameOfARandomRun) {
                     const int row = pick(1, 25), column = pick(1, 80);
                     const int length = pick(1, 80 - column + 1);
                     std::string codes;
-                    for (int k = 0; k < length; ++k) codes += static_cast<char>(pick(0, 1) ? pick(0, 255) : ' ');
+                    for (int k = 0; k < length; ++k)
+                        codes += static_cast<char>(pick(0, 1) ? pick(0, 255) : ' ');
                     put(frame, row, column, codes, pick(0, 15), pick(0, 7));
                 }
-                frame.cursor = CursorState{pick(1, 25), pick(1, 80), pick(0, 3) != 0, pick(0, 13), 13};
+                frame.cursor =
+                    CursorState{pick(1, 25), pick(1, 80), pick(0, 3) != 0, pick(0, 13), 13};
                 vt.feed(renderer.render(frame));
                 expect_shows(vt, frame, truecolor);
                 if (::testing::Test::HasFatalFailure()) {

@@ -47,7 +47,9 @@ TEST(TerminalSequences, HandBackRestoresStateButNotContents) {
         EXPECT_TRUE(bytes.starts_with("\x1b[?2026l")) << "a frame cut short is ended first";
         EXPECT_NE(bytes.find("\x1b[0m"), std::string::npos);
         EXPECT_TRUE(bytes.ends_with("\x1b[?25h"));
-        for (const char* clearing : {"\x1b[J", "\x1b[2J", "\x1b[K", "\x1b" "c"})
+        for (const char* clearing : {"\x1b[J", "\x1b[2J", "\x1b[K",
+                                     "\x1b"
+                                     "c"})
             EXPECT_EQ(bytes.find(clearing), std::string::npos);
     }
     EXPECT_NE(hand_back_sequence(emulator).find("\x1b[0 q\x1b[<u"), std::string::npos);

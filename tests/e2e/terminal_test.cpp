@@ -1,9 +1,8 @@
 // The real terminal in tmux, through the probe program (tests/e2e/probe): glyphs, colours,
 // keys, sizes, and the terminal handed back on every way out.
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
@@ -28,7 +27,7 @@ const std::string program = ORBICAL_BINARY;
 
 // A scratch directory for what the shell around the program records.
 class Scratch {
-public:
+  public:
     Scratch() {
         std::string pattern = "/tmp/orbical-e2e-XXXXXX";
         path_ = mkdtemp(pattern.data());
@@ -42,15 +41,15 @@ public:
         return text.str();
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
 // The shell line that runs the probe and records what follows it; the shell then stays, so
 // that tmux keeps the pane as the program left it.
 std::string around(const Scratch& scratch, const std::string& command) {
-    return "stty -g > " + scratch.file("before") + "; " + command + "; echo \"fin $?\"; stty -g > " +
-           scratch.file("after") + "; sleep 60";
+    return "stty -g > " + scratch.file("before") + "; " + command +
+           "; echo \"fin $?\"; stty -g > " + scratch.file("after") + "; sleep 60";
 }
 
 int row_of(const std::vector<std::string>& rows, const std::string& text) {
@@ -82,10 +81,10 @@ std::string dump(const std::vector<std::string>& rows) {
 }
 
 std::string pc_colour(int pc, bool truecolor, bool foreground) {
-    static const char* rgb[16] = {"0,0,0",       "0,0,170",     "0,170,0",     "0,170,170",
-                                  "170,0,0",     "170,0,170",   "170,85,0",    "170,170,170",
-                                  "85,85,85",    "85,85,255",   "85,255,85",   "85,255,255",
-                                  "255,85,85",   "255,85,255",  "255,255,85",  "255,255,255"};
+    static const char* rgb[16] = {"0,0,0",     "0,0,170",    "0,170,0",    "0,170,170",
+                                  "170,0,0",   "170,0,170",  "170,85,0",   "170,170,170",
+                                  "85,85,85",  "85,85,255",  "85,255,85",  "85,255,255",
+                                  "255,85,85", "255,85,255", "255,255,85", "255,255,255"};
     static const int ansi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
     if (truecolor) return std::string("rgb:") + rgb[pc];
     return std::string(foreground && pc >= 8 ? "bright:" : "ansi:") + std::to_string(ansi[pc & 7]);
@@ -93,8 +92,9 @@ std::string pc_colour(int pc, bool truecolor, bool foreground) {
 
 TEST(RealTerminal, DrawsEveryGlyphInEveryColour) {
     for (const bool truecolor : {false, true}) {
-        TmuxSession session(std::string(truecolor ? "env COLORTERM=truecolor " : "env -u COLORTERM ") +
-                            probe + "; sleep 60");
+        TmuxSession session(
+            std::string(truecolor ? "env COLORTERM=truecolor " : "env -u COLORTERM ") + probe +
+            "; sleep 60");
         probe_pid(session);
         const auto cells = pane_cells(session.rows_with_escapes());
         ASSERT_GE(cells.size(), 17u);
@@ -138,48 +138,29 @@ TEST(RealTerminal, KeysArriveAsPcKeyCodes) {
         std::string codes;
     };
     const std::vector<Case> cases = {
-        {"z", "122"},
-        {"Left", "0 75"},
-        {"Right", "0 77"},
-        {"Home", "0 71"},
-        {"End", "0 79"},
-        {"IC", "0 82"},
-        {"DC", "0 83"},
-        {"PPage", "0 73"},
-        {"NPage", "0 81"},
-        {"BTab", "0 15"},
-        {"F1", "0 59"},
-        {"F2", "0 60"},
-        {"F3", "0 61"},
-        {"F4", "0 62"},
-        {"F5", "0 63"},
-        {"F6", "0 64"},
-        {"F7", "0 65"},
-        {"F8", "0 66"},
-        {"F9", "0 67"},
-        {"F10", "0 68"},
-        {"F11", "0 133"},
-        {"F12", "0 134"},
-        {"C-Left", "0 115"},
-        {"M-a", "0 30"},
+        {"z", "122"},     {"Left", "0 75"},    {"Right", "0 77"},
+        {"Home", "0 71"}, {"End", "0 79"},     {"IC", "0 82"},
+        {"DC", "0 83"},   {"PPage", "0 73"},   {"NPage", "0 81"},
+        {"BTab", "0 15"}, {"F1", "0 59"},      {"F2", "0 60"},
+        {"F3", "0 61"},   {"F4", "0 62"},      {"F5", "0 63"},
+        {"F6", "0 64"},   {"F7", "0 65"},      {"F8", "0 66"},
+        {"F9", "0 67"},   {"F10", "0 68"},     {"F11", "0 133"},
+        {"F12", "0 134"}, {"C-Left", "0 115"}, {"M-a", "0 30"},
         {"Escape", "27"},  // alone: told from a sequence's start by a short wait
         {"Enter", "13"},   // no CR to NL translation
-        {"Tab", "9"},
-        {"BSpace", "8"},
-        {"text:\xc3\xa9", "130"},  // é, typed as UTF-8
-        {"C-c", "3"},  // no signals from keys
-        {"C-z", "26"},
-        {"C-\\", "28"},
-        {"C-s", "19"},  // no flow control
-        {"C-q", "17"},
-        {"C-v", "22"},  // no literal-next
+        {"Tab", "9"},     {"BSpace", "8"},     {"text:\xc3\xa9", "130"},  // é, typed as UTF-8
+        {"C-c", "3"},                                                     // no signals from keys
+        {"C-z", "26"},    {"C-\\", "28"},      {"C-s", "19"},             // no flow control
+        {"C-q", "17"},    {"C-v", "22"},                                  // no literal-next
     };
     TmuxSession session(probe + "; sleep 60");
     probe_pid(session);
     int n = 0;
     for (const auto& c : cases) {
-        if (c.key.starts_with("text:")) session.send_text(c.key.substr(5));
-        else session.send_keys({c.key});
+        if (c.key.starts_with("text:"))
+            session.send_text(c.key.substr(5));
+        else
+            session.send_keys({c.key});
         EXPECT_EQ(nth_key(session, ++n), c.codes) << c.key;
     }
 }
@@ -194,12 +175,8 @@ TEST(RealTerminal, TerminalIsHandedBackOnEveryWayOut) {
         int status;
     };
     const std::vector<Case> cases = {
-        {"normal end", "q", 0, 0},
-        {"exception", "x", 0, 1},
-        {"abort", "a", 0, 134},
-        {"SIGTERM", "", SIGTERM, 143},
-        {"SIGHUP", "", SIGHUP, 129},
-        {"SIGINT", "", SIGINT, 130},
+        {"normal end", "q", 0, 0},     {"exception", "x", 0, 1},    {"abort", "a", 0, 134},
+        {"SIGTERM", "", SIGTERM, 143}, {"SIGHUP", "", SIGHUP, 129}, {"SIGINT", "", SIGINT, 130},
         {"SIGQUIT", "", SIGQUIT, 131},
     };
     for (const auto& c : cases) {
@@ -210,11 +187,14 @@ TEST(RealTerminal, TerminalIsHandedBackOnEveryWayOut) {
         const int pid = probe_pid(session);
         ASSERT_GT(pid, 0);
         const auto shown = session.rows();
-        if (c.signal) kill(pid, c.signal);
-        else session.send_keys({c.key});
+        if (c.signal)
+            kill(pid, c.signal);
+        else
+            session.send_keys({c.key});
         const std::string fin = "fin " + std::to_string(c.status);
         ASSERT_TRUE(session.wait_for_text(fin)) << dump(session.rows());
-        ASSERT_TRUE(session.wait_until([&](const auto&) { return !scratch.read("after").empty(); }));
+        ASSERT_TRUE(
+            session.wait_until([&](const auto&) { return !scratch.read("after").empty(); }));
         EXPECT_EQ(scratch.read("after"), scratch.read("before"));
 
         const auto rows = session.rows();
@@ -315,10 +295,12 @@ TEST(RealTerminal, ProgramNeedsAnInteractiveTerminal) {
         TmuxSession session(around(scratch, command));
         ASSERT_TRUE(session.wait_for_text("fin 1")) << dump(session.rows());
         const auto rows = session.rows();
-        EXPECT_EQ(rows[0], "orbical : il faut un terminal interactif d'au moins 80 x 25 caractères.");
+        EXPECT_EQ(rows[0],
+                  "orbical : il faut un terminal interactif d'au moins 80 x 25 caractères.");
         EXPECT_EQ(rows[1], "fin 1");
         EXPECT_EQ(scratch.read("out"), "");
-        ASSERT_TRUE(session.wait_until([&](const auto&) { return !scratch.read("after").empty(); }));
+        ASSERT_TRUE(
+            session.wait_until([&](const auto&) { return !scratch.read("after").empty(); }));
         EXPECT_EQ(scratch.read("after"), scratch.read("before"));
     }
 }

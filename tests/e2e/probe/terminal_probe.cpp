@@ -19,9 +19,9 @@ void put_text(Frame& frame, int row, const std::string& text, int foreground = 7
               int background = 0) {
     for (int column = 1; column <= screen_columns; ++column) {
         const std::size_t i = static_cast<std::size_t>(column - 1);
-        frame.at(row, column) = Cell{static_cast<std::uint8_t>(i < text.size() ? text[i] : ' '),
-                                     static_cast<std::uint8_t>(foreground),
-                                     static_cast<std::uint8_t>(background)};
+        frame.at(row, column) =
+            Cell{static_cast<std::uint8_t>(i < text.size() ? text[i] : ' '),
+                 static_cast<std::uint8_t>(foreground), static_cast<std::uint8_t>(background)};
     }
 }
 
@@ -31,9 +31,9 @@ Frame glyph_chart() {
     put_text(frame, 1, "Sonde du terminal, pid " + std::to_string(getpid()));
     for (int r = 0; r < 16; ++r) {
         for (int k = 0; k < 16; ++k) {
-            frame.at(r + 2, 2 * k + 1) = Cell{static_cast<std::uint8_t>(16 * r + k),
-                                              static_cast<std::uint8_t>(k),
-                                              static_cast<std::uint8_t>(r % 8)};
+            frame.at(r + 2, 2 * k + 1) =
+                Cell{static_cast<std::uint8_t>(16 * r + k), static_cast<std::uint8_t>(k),
+                     static_cast<std::uint8_t>(r % 8)};
         }
     }
     put_text(frame, 20, "Touche 0 :");
@@ -73,4 +73,6 @@ void probe(Terminal& terminal) {
 
 }  // namespace
 
-int main() { return orbical::run_on_terminal(probe); }
+int main() {
+    return orbical::run_on_terminal(probe);
+}

@@ -61,7 +61,8 @@ std::vector<std::vector<PaneCell>> pane_cells(const std::string& capture) {
         if (c == '\x1b' && i + 1 < capture.size() && capture[i + 1] == '[') {
             std::size_t j = i + 2;
             while (j < capture.size() && !std::isalpha(static_cast<unsigned char>(capture[j]))) ++j;
-            if (j < capture.size() && capture[j] == 'm') apply_sgr(parameters(capture.substr(i + 2, j - i - 2)), pen);
+            if (j < capture.size() && capture[j] == 'm')
+                apply_sgr(parameters(capture.substr(i + 2, j - i - 2)), pen);
             i = j + 1;
         } else if (c == '\n') {
             rows.emplace_back();
