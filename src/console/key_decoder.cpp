@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "console/pc_keyboard.h"
+
 namespace orbical {
 namespace {
 
@@ -31,18 +33,30 @@ NamedKey function_key(int n) {  // F1 is 0
 // The key of CSI 1;m X and SS3 X.
 std::optional<NamedKey> letter_key(unsigned char final_byte) {
     switch (final_byte) {
-        case 'A': return NamedKey::up;
-        case 'B': return NamedKey::down;
-        case 'C': return NamedKey::right;
-        case 'D': return NamedKey::left;
-        case 'H': return NamedKey::home;
-        case 'F': return NamedKey::end;
-        case 'E': return NamedKey::begin;
-        case 'P': return NamedKey::f1;
-        case 'Q': return NamedKey::f2;
-        case 'R': return NamedKey::f3;
-        case 'S': return NamedKey::f4;
-        default: return std::nullopt;
+        case 'A':
+            return NamedKey::up;
+        case 'B':
+            return NamedKey::down;
+        case 'C':
+            return NamedKey::right;
+        case 'D':
+            return NamedKey::left;
+        case 'H':
+            return NamedKey::home;
+        case 'F':
+            return NamedKey::end;
+        case 'E':
+            return NamedKey::begin;
+        case 'P':
+            return NamedKey::f1;
+        case 'Q':
+            return NamedKey::f2;
+        case 'R':
+            return NamedKey::f3;
+        case 'S':
+            return NamedKey::f4;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -50,16 +64,25 @@ std::optional<NamedKey> letter_key(unsigned char final_byte) {
 std::optional<NamedKey> tilde_key(int number) {
     switch (number) {
         case 1:
-        case 7: return NamedKey::home;
-        case 2: return NamedKey::insert;
-        case 3: return NamedKey::del;
+        case 7:
+            return NamedKey::home;
+        case 2:
+            return NamedKey::insert;
+        case 3:
+            return NamedKey::del;
         case 4:
-        case 8: return NamedKey::end;
-        case 5: return NamedKey::page_up;
-        case 6: return NamedKey::page_down;
-        case 23: return NamedKey::f11;
-        case 24: return NamedKey::f12;
-        default: break;
+        case 8:
+            return NamedKey::end;
+        case 5:
+            return NamedKey::page_up;
+        case 6:
+            return NamedKey::page_down;
+        case 23:
+            return NamedKey::f11;
+        case 24:
+            return NamedKey::f12;
+        default:
+            break;
     }
     if (number >= 11 && number <= 15) return function_key(number - 11);
     if (number >= 17 && number <= 21) return function_key(number - 12);
@@ -71,12 +94,18 @@ std::optional<NamedKey> tilde_key(int number) {
 // on the PC, which a terminal cannot report).
 PcKey keypad_key(char32_t c, Modifiers mods) {
     switch (c) {
-        case '\r': return pc_key(NamedKey::keypad_enter, mods);
-        case '/': return pc_key(NamedKey::keypad_divide, mods);
-        case '*': return pc_key(NamedKey::keypad_multiply, mods);
-        case '-': return pc_key(NamedKey::keypad_subtract, mods);
-        case '+': return pc_key(NamedKey::keypad_add, mods);
-        default: return mods.alt || mods.ctrl ? PcKey{} : pc_text_key(c, {});
+        case '\r':
+            return pc_key(NamedKey::keypad_enter, mods);
+        case '/':
+            return pc_key(NamedKey::keypad_divide, mods);
+        case '*':
+            return pc_key(NamedKey::keypad_multiply, mods);
+        case '-':
+            return pc_key(NamedKey::keypad_subtract, mods);
+        case '+':
+            return pc_key(NamedKey::keypad_add, mods);
+        default:
+            return mods.alt || mods.ctrl ? PcKey{} : pc_text_key(c, {});
     }
 }
 
@@ -86,16 +115,21 @@ PcKey kitty_key(int code, int shifted, Modifiers mods) {
     constexpr int private_use_first = 57344, private_use_last = 63743;
     constexpr int keypad_0 = 57399;
     constexpr NamedKey keypad_cursor_keys[] = {
-        NamedKey::left,  NamedKey::right,     NamedKey::up,   NamedKey::down,
+        NamedKey::left,    NamedKey::right,     NamedKey::up,   NamedKey::down,
         NamedKey::page_up, NamedKey::page_down, NamedKey::home, NamedKey::end,
-        NamedKey::insert, NamedKey::del,       NamedKey::begin};  // 57417-57427
+        NamedKey::insert,  NamedKey::del,       NamedKey::begin};  // 57417-57427
     switch (code) {
-        case 27: return pc_key(NamedKey::escape, mods);
-        case 13: return pc_key(NamedKey::enter, mods);
-        case 9: return pc_key(NamedKey::tab, mods);
+        case 27:
+            return pc_key(NamedKey::escape, mods);
+        case 13:
+            return pc_key(NamedKey::enter, mods);
+        case 9:
+            return pc_key(NamedKey::tab, mods);
         case 8:
-        case 127: return pc_key(NamedKey::backspace, mods);
-        default: break;
+        case 127:
+            return pc_key(NamedKey::backspace, mods);
+        default:
+            break;
     }
     if (code >= keypad_0 && code <= keypad_0 + 16) {
         return keypad_key(U"0123456789./*-+\r="[code - keypad_0], mods);
@@ -140,10 +174,14 @@ void KeyDecoder::timeout(Keys& keys) {
 
 bool KeyDecoder::take(unsigned char byte, Keys& keys) {
     switch (state_) {
-        case State::ground: return take_ground(byte, keys);
-        case State::utf8: return take_utf8(byte, keys);
-        case State::escape: return take_escape(byte, keys);
-        default: return take_sequence(byte, keys);
+        case State::ground:
+            return take_ground(byte, keys);
+        case State::utf8:
+            return take_utf8(byte, keys);
+        case State::escape:
+            return take_escape(byte, keys);
+        default:
+            return take_sequence(byte, keys);
     }
 }
 
@@ -194,19 +232,26 @@ bool KeyDecoder::take_utf8(unsigned char byte, Keys& keys) {
 
 bool KeyDecoder::take_escape(unsigned char byte, Keys& keys) {
     switch (byte) {
-        case '[': start_sequence(State::csi, byte); return true;
-        case 'O': start_sequence(State::ss3, byte); return true;
+        case '[':
+            start_sequence(State::csi, byte);
+            return true;
+        case 'O':
+            start_sequence(State::ss3, byte);
+            return true;
         case 'P':
         case ']':
         case 'X':
         case '^':
-        case '_': start_sequence(State::string, byte); return true;
+        case '_':
+            start_sequence(State::string, byte);
+            return true;
         case escape_byte:
             // Two Escapes together: the first is the Escape key, the second may start a
             // sequence.
             emit(pc_key(NamedKey::escape, {}), keys);
             return true;
-        default: break;
+        default:
+            break;
     }
     // ESC and a key: that key with Alt.
     state_ = State::ground;
@@ -262,7 +307,8 @@ bool KeyDecoder::take_sequence(unsigned char byte, Keys& keys) {
             state_ = State::ground;
             if (byte >= 'A' && byte <= 'E') emit(pc_key(function_key(byte - 'A'), {}), keys);
             return true;
-        default: break;
+        default:
+            break;
     }
     if (byte >= 0x30 && byte <= 0x3F) {
         add_parameter_byte(byte);
@@ -336,7 +382,9 @@ void KeyDecoder::finish_csi(unsigned char final_byte, Keys& keys) {
     }
     const Modifiers mods = modifiers_of(p.value(1));
     switch (final_byte) {
-        case 'u': emit(kitty_key(p.value(0), p.value(0, 1), mods), keys); return;
+        case 'u':
+            emit(kitty_key(p.value(0), p.value(0, 1), mods), keys);
+            return;
         case '~':
             if (p.value(0) == 27) {  // xterm's modifyOtherKeys: CSI 27;m;code ~
                 emit(kitty_key(p.value(2), 0, mods), keys);
@@ -345,7 +393,9 @@ void KeyDecoder::finish_csi(unsigned char final_byte, Keys& keys) {
             }
             return;
         case '^':  // rxvt's Ctrl and Ctrl+Shift forms
-        case '@': emit(tilde_sequence_key(p.value(0), ctrl_held), keys); return;
+        case '@':
+            emit(tilde_sequence_key(p.value(0), ctrl_held), keys);
+            return;
         case 'Z': {
             Modifiers shifted = mods;
             shifted.shift = true;

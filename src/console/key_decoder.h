@@ -13,12 +13,10 @@
 #include <string>
 #include <string_view>
 
-#include "console/pc_keyboard.h"
-
 namespace orbical {
 
 class KeyDecoder {
-public:
+  public:
     // Decodes the bytes; every key completed by them is appended to keys, in order. A
     // sequence cut between two reads is held until the rest comes.
     void feed(std::string_view bytes, std::deque<std::string>& keys);
@@ -29,7 +27,7 @@ public:
     // Alt+O), and anything else held is dropped.
     void timeout(std::deque<std::string>& keys);
 
-private:
+  private:
     enum class State : unsigned char {
         ground,
         utf8,                // inside a multi-byte character
@@ -79,7 +77,7 @@ private:
     bool utf8_dropped_ = false;  // Alt with a non-ASCII character: no PC key
 
     unsigned char introducer_ = 0;
-    int sequence_length_ = 0;  // bytes after the introducer
+    int sequence_length_ = 0;   // bytes after the introducer
     unsigned char prefix_ = 0;  // a private marker < = > ? before the parameters
     bool intermediate_ = false;
     bool broken_ = false;

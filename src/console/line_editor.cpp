@@ -28,7 +28,8 @@ bool function_key(int scan_code) {
 }  // namespace
 
 LineKeyResult LineEditor::press(std::string_view key) {
-    if (key.size() == 2 && key[0] == '\0') return press_extended(static_cast<unsigned char>(key[1]));
+    if (key.size() == 2 && key[0] == '\0')
+        return press_extended(static_cast<unsigned char>(key[1]));
     if (key.size() == 1) return press_character(static_cast<unsigned char>(key[0]));
     return LineKeyResult::refused;
 }
@@ -91,11 +92,13 @@ LineKeyResult LineEditor::press_extended(int scan_code) {
 }
 
 LineKeyResult LineEditor::put(std::string_view codes) {
-    const std::size_t length = inserting_ ? text_.size() + codes.size()
-                                          : std::max(text_.size(), cursor_ + codes.size());
+    const std::size_t length =
+        inserting_ ? text_.size() + codes.size() : std::max(text_.size(), cursor_ + codes.size());
     if (length > max_length) return LineKeyResult::refused;
-    if (inserting_) text_.insert(cursor_, codes);
-    else text_.replace(cursor_, codes.size(), codes);
+    if (inserting_)
+        text_.insert(cursor_, codes);
+    else
+        text_.replace(cursor_, codes.size(), codes);
     cursor_ += codes.size();
     return LineKeyResult::edited;
 }

@@ -13,7 +13,7 @@ namespace {
 // over the next rows when it is longer than the rest of the row; passing row 24 scrolls
 // the text window, and the start of the line moves up with it.
 class LineEcho {
-public:
+  public:
     explicit LineEcho(ScreenModel& model)
         : model_(model), row_(model.row()), column_(model.column()) {}
 
@@ -42,7 +42,7 @@ public:
                             static_cast<int>(cell % screen_columns) + (at_end ? 2 : 1));
     }
 
-private:
+  private:
     ScreenModel& model_;
     int row_;
     int column_;             // 81 when the prompt ended in column 80
@@ -61,8 +61,10 @@ std::string TextConsole::read_line() {
         LineKeyResult result = LineKeyResult::edited;
         while (result == LineKeyResult::edited || result == LineKeyResult::refused) {
             result = editor.press(read_key());
-            if (result == LineKeyResult::refused) beep();
-            else echo.draw(editor.text(), editor.cursor());
+            if (result == LineKeyResult::refused)
+                beep();
+            else
+                echo.draw(editor.text(), editor.cursor());
         }
         echo.place(editor.text().size());
         model_.set_cursor_visible(cursor_was_visible);

@@ -1,7 +1,7 @@
 #include "console/pc_keyboard.h"
 
-#include <iterator>
 #include <cstddef>
+#include <iterator>
 #include <string_view>
 
 #include "console/cp437.h"
@@ -10,8 +10,12 @@
 namespace orbical {
 namespace {
 
-constexpr PcKey code(int c) { return {static_cast<unsigned char>(c), 0}; }
-constexpr PcKey scan_code(int s) { return {0, static_cast<unsigned char>(s)}; }
+constexpr PcKey code(int c) {
+    return {static_cast<unsigned char>(c), 0};
+}
+constexpr PcKey scan_code(int s) {
+    return {0, static_cast<unsigned char>(s)};
+}
 constexpr PcKey no_key{};
 
 struct Row {
@@ -35,9 +39,16 @@ constexpr Row rows[] = {
     {scan_code(83), scan_code(83), scan_code(147), scan_code(163)},  // Del
     {scan_code(73), scan_code(73), scan_code(132), scan_code(153)},  // PgUp
     {scan_code(81), scan_code(81), scan_code(118), scan_code(161)},  // PgDn
-    function_key_row(0), function_key_row(1), function_key_row(2), function_key_row(3),
-    function_key_row(4), function_key_row(5), function_key_row(6), function_key_row(7),
-    function_key_row(8), function_key_row(9),
+    function_key_row(0),
+    function_key_row(1),
+    function_key_row(2),
+    function_key_row(3),
+    function_key_row(4),
+    function_key_row(5),
+    function_key_row(6),
+    function_key_row(7),
+    function_key_row(8),
+    function_key_row(9),
     {scan_code(133), scan_code(135), scan_code(137), scan_code(139)},  // F11
     {scan_code(134), scan_code(136), scan_code(138), scan_code(140)},  // F12
     {code(key_tab), scan_code(15), scan_code(148), scan_code(165)},
@@ -73,20 +84,30 @@ PcKey ctrl_text_key(char32_t c) {
     if (c >= 'a' && c <= 'z') return code(static_cast<int>(c - 'a' + 1));
     if (c >= 'A' && c <= 'Z') return code(static_cast<int>(c - 'A' + 1));
     switch (c) {
-        case '[': return code(27);
-        case '\\': return code(28);
-        case ']': return code(29);
-        case '6': return code(30);
-        case '-': return code(31);
-        case ' ': return code(' ');
-        case '2': return scan_code(3);  // the PC's NUL key
-        default: return no_key;
+        case '[':
+            return code(27);
+        case '\\':
+            return code(28);
+        case ']':
+            return code(29);
+        case '6':
+            return code(30);
+        case '-':
+            return code(31);
+        case ' ':
+            return code(' ');
+        case '2':
+            return scan_code(3);  // the PC's NUL key
+        default:
+            return no_key;
     }
 }
 
 }  // namespace
 
-std::string PcKey::text() const { return code != 0 ? char_key(code) : extended_key(scan); }
+std::string PcKey::text() const {
+    return code != 0 ? char_key(code) : extended_key(scan);
+}
 
 PcKey pc_key(NamedKey key, Modifiers mods) {
     const Row& row = rows[static_cast<std::size_t>(key)];

@@ -26,12 +26,14 @@ struct PcKey {
 
 // The keys a terminal reports by name rather than by the character they type. The keypad's
 // operators and Enter are only told apart from the main keys by the kitty protocol.
+// clang-format off
 enum class NamedKey : unsigned char {
     up, down, left, right, home, end, begin, insert, del, page_up, page_down,
     f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,
     tab, enter, backspace, escape,
     keypad_enter, keypad_divide, keypad_multiply, keypad_subtract, keypad_add,
 };
+// clang-format on
 
 PcKey pc_key(NamedKey key, Modifiers mods);
 

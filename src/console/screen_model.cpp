@@ -66,13 +66,18 @@ void ScreenModel::put(unsigned char code) {
             clear();
             return;
         case code_right:
-            if (column_ < screen_columns) place(row_, column_ + 1);
-            else if (row_ < window_rows) place(row_ + 1, 1);
-            else place(row_, screen_columns);
+            if (column_ < screen_columns)
+                place(row_, column_ + 1);
+            else if (row_ < window_rows)
+                place(row_ + 1, 1);
+            else
+                place(row_, screen_columns);
             return;
         case code_left:
-            if (column_ > 1) place(row_, column_ - 1);
-            else if (row_ > 1 && row_ < screen_rows) place(row_ - 1, screen_columns);
+            if (column_ > 1)
+                place(row_, column_ - 1);
+            else if (row_ > 1 && row_ < screen_rows)
+                place(row_ - 1, screen_columns);
             return;
         case code_up:
             if (row_ > 1 && row_ < screen_rows) place(row_ - 1, column_);

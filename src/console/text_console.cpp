@@ -28,13 +28,19 @@ void TextConsole::write_line(std::string_view text) {
 void TextConsole::write_chars(std::string_view text) {
     for (const char c : text) {
         const auto code = static_cast<unsigned char>(c);
-        if (code == code_bell) beep();
-        else model_.put(code);
+        if (code == code_bell)
+            beep();
+        else
+            model_.put(code);
     }
 }
 
-void TextConsole::write_number(float value) { write_text(free_form(value) + ' '); }
-void TextConsole::write_number(double value) { write_text(free_form(value) + ' '); }
+void TextConsole::write_number(float value) {
+    write_text(free_form(value) + ' ');
+}
+void TextConsole::write_number(double value) {
+    write_text(free_form(value) + ' ');
+}
 
 void TextConsole::write_formatted(std::string_view template_text,
                                   const std::vector<FormatValue>& values, bool line_end) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/text_ops.h"
+
 namespace orbical {
 
 namespace {
@@ -35,9 +37,9 @@ void clear_action_bar(ProgramState& state) {
     TextConsole& console = state.console;
     console.set_colour(green, black);
     console.move_cursor(bar_row, 1);
-    console.write_text(std::string(80, ' '));
+    console.write_text(blanks(80));
     // 79, not 80: row 24, column 80 keeps its cell and no wrap is left pending.
-    console.write_text(std::string(79, ' '));
+    console.write_text(blanks(79));
     console.set_cursor_shape(true);
 }
 

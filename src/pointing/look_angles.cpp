@@ -7,7 +7,9 @@ namespace orbical {
 
 namespace {
 
-float whole_degrees(float degrees) { return static_cast<float>(std::floor(double{degrees} + 0.5)); }
+float whole_degrees(float degrees) {
+    return static_cast<float>(std::floor(double{degrees} + 0.5));
+}
 
 // tan(D) / sin(LA). On the equator the quotient has no finite value: its limit from the
 // north is an infinity with the sign of tan(D), and 0 on the satellite's meridian, so the
@@ -28,8 +30,7 @@ LookAngles compute_look_angles(float site_latitude, float site_longitude, float 
     const double latitude = site_latitude;
 
     LookAngles a{};
-    a.longitude_difference =
-        static_cast<float>(double{site_longitude} - double{orbit_position});
+    a.longitude_difference = static_cast<float>(double{site_longitude} - double{orbit_position});
     const double difference = a.longitude_difference;
 
     a.unrounded_azimuth = static_cast<float>(

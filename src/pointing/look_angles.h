@@ -18,10 +18,10 @@ struct LookAngles {
     float unrounded_azimuth;     // degrees, as stored before the rounding
     float azimuth;               // whole degrees, 180 = due south, between 90 and 270
     SouthSide side;
-    float offset_from_south;     // whole degrees; 0 when due south
-    float elevation;             // degrees, not rounded
-    bool below_horizon;          // elevation less than 1 degree
-    float shown_elevation;       // whole degrees
+    float offset_from_south;  // whole degrees; 0 when due south
+    float elevation;          // degrees, not rounded
+    bool below_horizon;       // elevation less than 1 degree
+    float shown_elevation;    // whole degrees
 };
 
 // Angles in radians, east positive, site latitude 0 or more. Every formula is evaluated in

@@ -19,7 +19,9 @@ struct KeyCase {
     int extended;
 };
 
-void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class WaitKey : public ::testing::TestWithParam<KeyCase> {};
 
@@ -37,14 +39,16 @@ TEST_P(WaitKey, LeavesTheKeyAndTouchesNothing) {
     EXPECT_EQ(run.state.console.cursor_column(), 15);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Keys, WaitKey,
     ::testing::Values(KeyCase{"Letter", "a", "a", 0}, KeyCase{"Enter", "\r", "\r", 0},
-                      KeyCase{"NationalCharacter", "\x82", "\x82", 0},
-                      KeyCase{"LeftIsItsScanCode", extended_key(scan::left), "K", 1},
-                      KeyCase{"ShiftTab", extended_key(scan::shift_tab), std::string(1, '\x0F'), 1},
-                      KeyCase{"F12", extended_key(scan::f12), "\x86", 1}),
+                  KeyCase{"NationalCharacter", "\x82", "\x82", 0},
+                  KeyCase{"LeftIsItsScanCode", extended_key(scan::left), "K", 1},
+                  KeyCase{"ShiftTab", extended_key(scan::shift_tab), std::string(1, '\x0F'), 1},
+                  KeyCase{"F12", extended_key(scan::f12), "\x86", 1}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(WaitKeyOrder, TakesKeysInTurnAndWaitsWhenNoneIsLeft) {
     ProgramRun run({"x", orbical::extended_key(scan::del)});

@@ -14,8 +14,12 @@ using namespace std::string_view_literals;
 using Keys = std::vector<std::string>;
 
 // A key text with a character code, and one with code 0 and a scan code.
-std::string code(int c) { return std::string(1, static_cast<char>(c)); }
-std::string scan(int s) { return std::string{'\0', static_cast<char>(s)}; }
+std::string code(int c) {
+    return std::string(1, static_cast<char>(c));
+}
+std::string scan(int s) {
+    return std::string{'\0', static_cast<char>(s)};
+}
 
 // "65 0:75" for the keys A and Left, so that a failure shows which codes came.
 std::string shown(const Keys& keys) {
@@ -33,7 +37,9 @@ std::string shown(const Keys& keys) {
     return out;
 }
 
-Keys drain(std::deque<std::string>& queue) { return {queue.begin(), queue.end()}; }
+Keys drain(std::deque<std::string>& queue) {
+    return {queue.begin(), queue.end()};
+}
 
 struct Case {
     std::string_view bytes;
@@ -88,12 +94,16 @@ TEST(KeyDecoder, Utf8BecomesCodePage437) {
         {"a€b😀c", {code('a'), code('b'), code('c')}},  // characters the code page lacks
         {"♪◘x", {code('x')}},  // glyphs of control codes would act as Enter and Backspace
         // Malformed bytes are dropped and the next key survives.
-        {"\xC3" "a", {code('a')}},                  // a lead byte cut short
-        {"\xE2\x82" "é", {code(130)}},              // a 3-byte character cut by another
-        {"\xA9x\xFFy", {code('x'), code('y')}},     // a stray continuation, an unused byte
-        {"\xC0\xAF\xE0\x80\xAFz", {code('z')}},     // overlong forms
-        {"\xED\xA0\x80z", {code('z')}},             // a surrogate
-        {"\xF4\x90\x80\x80z", {code('z')}},         // beyond U+10FFFF
+        {"\xC3"
+         "a",
+         {code('a')}},  // a lead byte cut short
+        {"\xE2\x82"
+         "é",
+         {code(130)}},                           // a 3-byte character cut by another
+        {"\xA9x\xFFy", {code('x'), code('y')}},  // a stray continuation, an unused byte
+        {"\xC0\xAF\xE0\x80\xAFz", {code('z')}},  // overlong forms
+        {"\xED\xA0\x80z", {code('z')}},          // a surrogate
+        {"\xF4\x90\x80\x80z", {code('z')}},      // beyond U+10FFFF
     });
 }
 
@@ -164,7 +174,10 @@ TEST(KeyDecoder, EscapeAndAKeyIsThatKeyWithAlt) {
         {"\033\x7f\033\r\033\t", {scan(14), scan(28), scan(165)}},
         {"\033\x01", {scan(30)}},  // Ctrl+Alt+A
         // no PC key: dropped, never typed
-        {"\033!x\033é" "y\033\x1c" "z", {code('x'), code('y'), code('z')}},
+        {"\033!x\033é"
+         "y\033\x1c"
+         "z",
+         {code('x'), code('y'), code('z')}},
         // two Escapes: the first is the Escape key
         {"\033\033[A", {code(27), scan(72)}},
     });
@@ -195,11 +208,11 @@ TEST(KeyDecoder, KittyKeyboardProtocol) {
 
 TEST(KeyDecoder, WhatIsNoKeyIsSwallowedWhole) {
     expect_decodes({
-        {"\033[200~pa\033[201~", {code('p'), code('a')}},  // bracketed paste
-        {"\033[I\033[Ox", {code('x')}},                     // focus
-        {"\033[12;40R\033[1;5;1Rx", {code('x')}},           // cursor position reports
-        {"\033[?1;2c\033[?1u\033[?2026;2$yx", {code('x')}},  // replies
-        {"\033[<0;10;5M\033[<0;10;5mx", {code('x')}},       // SGR mouse
+        {"\033[200~pa\033[201~", {code('p'), code('a')}},           // bracketed paste
+        {"\033[I\033[Ox", {code('x')}},                             // focus
+        {"\033[12;40R\033[1;5;1Rx", {code('x')}},                   // cursor position reports
+        {"\033[?1;2c\033[?1u\033[?2026;2$yx", {code('x')}},         // replies
+        {"\033[<0;10;5M\033[<0;10;5mx", {code('x')}},               // SGR mouse
         {"\033[M !!x\033[M\xff\xff\xffy", {code('x'), code('y')}},  // X10 mouse
         {"\033]11;rgb:0/0/a\x07x\033]11;rgb:0/0/a\033\\y", {code('x'), code('y')}},
         {"\033P>|term 1.0\033\\x\033_Gi=1;OK\033\\y", {code('x'), code('y')}},

@@ -8,8 +8,8 @@
 #include "console/keys.h"
 #include "console/text_console.h"
 #include "support/program_run.h"
-#include "support/scripted_terminal.h"
 #include "support/screen_text.h"
+#include "support/scripted_terminal.h"
 
 namespace orbical {
 namespace {
@@ -29,7 +29,7 @@ const std::string up = extended_key(scan::up);
 
 // A cleared screen in the normal colours with the cursor hidden, as the screens leave it.
 class LineInput : public ::testing::Test {
-protected:
+  protected:
     LineInput() {
         console.set_colour(7, 1);
         console.clear_screen();
@@ -55,7 +55,9 @@ struct LineCase {
     int end_row, end_column;
 };
 
-void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LineInputCases : public LineInput, public ::testing::WithParamInterface<LineCase> {};
 
@@ -74,33 +76,35 @@ TEST_P(LineInputCases, EchoesAndReturnsTheLine) {
 
 const std::string a78(78, 'a');
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Lines, LineInputCases,
     ::testing::Values(
-        LineCase{"DigitThenEnter", 5, 1, typed("5\r"), "5", {{5, "? 5"}}, 6, 1},
-        LineCase{"EnterAlone", 5, 10, typed("\r"), "", {{5, "         ?"}}, 6, 1},
-        LineCase{"RefusedLineAsksAgainOnTheFollowingRow", 5, 1, typed("1,2\r3\r"), "3",
-                 {{5, "? 1,2"}, {7, "Recommencer depuis le début"}, {8, "? 3"}}, 9, 1},
-        LineCase{"TextAfterClosingQuoteRefused", 5, 1, typed("\"a\" b\r\"a, b\"\r"), "a, b",
-                 {{5, "? \"a\" b"}, {7, "Recommencer depuis le début"}, {8, "? \"a, b\""}}, 9, 1},
-        LineCase{"DeletingBlanksWhatTheLineNoLongerCovers", 5, 1,
-                 keys({typed("abcdef"), {home, del, del}, typed("\r")}), "cdef", {{5, "? cdef"}}, 6, 1},
-        LineCase{"InsertingShiftsTheRest", 5, 1, keys({typed("ace"), {left, left, ins}, typed("b\r")}),
-                 "abce", {{5, "? abce"}}, 6, 1},
-        LineCase{"EscapeErasesTheShownLine", 5, 1, typed("abc\x1Bz\r"), "z", {{5, "? z"}}, 6, 1},
-        LineCase{"EnterFromInsideTheLineEndsAfterIt", 5, 1,
-                 keys({typed(std::string(90, 'b')), {home}, typed("\r")}), std::string(90, 'b'),
-                 {{5, "? " + std::string(78, 'b')}, {6, std::string(12, 'b')}}, 7, 1},
-        LineCase{"LineEndingInColumn80GivesOneLineEnd", 5, 1, typed(a78 + "\r"), a78,
-                 {{5, "? " + a78}}, 6, 1},
-        LineCase{"PromptInColumn79TypesOnTheNextRow", 5, 79, typed("5\r"),
-                 "5", {{5, std::string(78, ' ') + "?"}, {6, "5"}}, 7, 1},
-        LineCase{"PromptEndingOnRow24ScrollsForTheFirstCharacter", 24, 79, typed("5\r"), "5",
-                 {{22, std::string(78, ' ') + "?"}, {23, "5"}}, 24, 1},
-        LineCase{"BackspaceAcrossTheRowBoundary", 5, 1,
-                 keys({typed(std::string(79, 'c')), typed("\b\b\r")}), std::string(77, 'c'),
-                 {{5, "? " + std::string(77, 'c')}}, 6, 1}),
+    LineCase{"DigitThenEnter", 5, 1, typed("5\r"), "5", {{5, "? 5"}}, 6, 1},
+    LineCase{"EnterAlone", 5, 10, typed("\r"), "", {{5, "         ?"}}, 6, 1},
+    LineCase{"RefusedLineAsksAgainOnTheFollowingRow", 5, 1, typed("1,2\r3\r"), "3",
+             {{5, "? 1,2"}, {7, "Recommencer depuis le début"}, {8, "? 3"}}, 9, 1},
+    LineCase{"TextAfterClosingQuoteRefused", 5, 1, typed("\"a\" b\r\"a, b\"\r"), "a, b",
+             {{5, "? \"a\" b"}, {7, "Recommencer depuis le début"}, {8, "? \"a, b\""}}, 9, 1},
+    LineCase{"DeletingBlanksWhatTheLineNoLongerCovers", 5, 1,
+             keys({typed("abcdef"), {home, del, del}, typed("\r")}), "cdef", {{5, "? cdef"}}, 6, 1},
+    LineCase{"InsertingShiftsTheRest", 5, 1, keys({typed("ace"), {left, left, ins}, typed("b\r")}),
+             "abce", {{5, "? abce"}}, 6, 1},
+    LineCase{"EscapeErasesTheShownLine", 5, 1, typed("abc\x1Bz\r"), "z", {{5, "? z"}}, 6, 1},
+    LineCase{"EnterFromInsideTheLineEndsAfterIt", 5, 1,
+             keys({typed(std::string(90, 'b')), {home}, typed("\r")}), std::string(90, 'b'),
+             {{5, "? " + std::string(78, 'b')}, {6, std::string(12, 'b')}}, 7, 1},
+    LineCase{"LineEndingInColumn80GivesOneLineEnd", 5, 1, typed(a78 + "\r"), a78,
+             {{5, "? " + a78}}, 6, 1},
+    LineCase{"PromptInColumn79TypesOnTheNextRow", 5, 79, typed("5\r"),
+             "5", {{5, std::string(78, ' ') + "?"}, {6, "5"}}, 7, 1},
+    LineCase{"PromptEndingOnRow24ScrollsForTheFirstCharacter", 24, 79, typed("5\r"), "5",
+             {{22, std::string(78, ' ') + "?"}, {23, "5"}}, 24, 1},
+    LineCase{"BackspaceAcrossTheRowBoundary", 5, 1,
+             keys({typed(std::string(79, 'c')), typed("\b\b\r")}), std::string(77, 'c'),
+             {{5, "? " + std::string(77, 'c')}}, 6, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(LineInput, LongLineWrapsScrollsAndStaysRightWhenEdited) {
     console.move_cursor(23, 50);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "console/cp437.h"
-#include "support/scripted_terminal.h"
 #include "support/screen_text.h"
+#include "support/scripted_terminal.h"
 
 namespace orbical {
 namespace {
@@ -20,7 +20,7 @@ using testing::text_rows;
 // A console whose rows carry their numbers ("r01" ... "r24", and "row 25" on row 25), so
 // that a test sees every row that moved or changed.
 class MarkedConsole : public ::testing::Test {
-protected:
+  protected:
     MarkedConsole() {
         console.clear_screen();
         for (int r = 1; r <= window_rows; ++r) {
@@ -43,10 +43,18 @@ struct Op {
     std::string codes;
     int row = 0, column = 0;
 };
-Op text(std::string codes) { return {Op::Kind::text, std::move(codes)}; }
-Op line(std::string codes) { return {Op::Kind::line, std::move(codes)}; }
-Op zone() { return {Op::Kind::zone, {}}; }
-Op move(int row, int column) { return {Op::Kind::move, {}, row, column}; }
+Op text(std::string codes) {
+    return {Op::Kind::text, std::move(codes)};
+}
+Op line(std::string codes) {
+    return {Op::Kind::line, std::move(codes)};
+}
+Op zone() {
+    return {Op::Kind::zone, {}};
+}
+Op move(int row, int column) {
+    return {Op::Kind::move, {}, row, column};
+}
 
 struct WriteCase {
     const char* name;
@@ -57,7 +65,9 @@ struct WriteCase {
     int end_row, end_column;          // 81 for the pending wrap
 };
 
-void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WriteCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Writing : public MarkedConsole, public ::testing::WithParamInterface<WriteCase> {};
 
@@ -66,10 +76,18 @@ TEST_P(Writing, PlacesTextByTheTeletypeRules) {
     console.move_cursor(c.row, c.column);
     for (const Op& op : c.ops) {
         switch (op.kind) {
-            case Op::Kind::text: console.write_text(op.codes); break;
-            case Op::Kind::line: console.write_line(op.codes); break;
-            case Op::Kind::zone: console.next_zone(); break;
-            case Op::Kind::move: console.move_cursor(op.row, op.column); break;
+            case Op::Kind::text:
+                console.write_text(op.codes);
+                break;
+            case Op::Kind::line:
+                console.write_line(op.codes);
+                break;
+            case Op::Kind::zone:
+                console.next_zone();
+                break;
+            case Op::Kind::move:
+                console.move_cursor(op.row, op.column);
+                break;
         }
     }
     const auto rows = text_rows(console.frame());
@@ -92,55 +110,58 @@ const std::string digits100 = [] {
 }();
 const std::string dots(80, '.');
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, Writing,
     ::testing::Values(
-        WriteCase{"FourEightyCharacterTextsFillRowsOneToFour", 1, 1,
-                  {text(std::string(80, 'A')), text(std::string(80, 'B')), text(std::string(80, 'C')),
-                   text(std::string(80, 'D'))},
-                  {{1, std::string(80, 'A')}, {2, std::string(80, 'B')}, {3, std::string(80, 'C')},
-                   {4, std::string(80, 'D')}},
-                  0, 4, 81},
-        WriteCase{"WriteLineOfEightyFillsOneRow", 4, 1, {line(std::string(80, 'X'))},
-                  {{4, std::string(80, 'X')}}, 0, 5, 1},
-        WriteCase{"FifteenAtColumnSeventyStartsOnNextRow", 3, 70, {text("ABCDEFGHIJKLMNO")},
-                  {{4, "ABCDEFGHIJKLMNO"}}, 0, 4, 16},
-        WriteCase{"ElevenAtColumnSeventyFits", 3, 70, {text("ABCDEFGHIJK")},
-                  {{3, "r03" + std::string(66, ' ') + "ABCDEFGHIJK"}}, 0, 3, 81},
-        WriteCase{"LongTextFromColumnOneWraps", 2, 1, {text(digits100)},
-                  {{2, digits100.substr(0, 80)}, {3, digits100.substr(80)}}, 0, 3, 21},
-        WriteCase{"LongTextElsewhereStartsOnNextRowThenWraps", 2, 5, {text(digits100)},
-                  {{3, digits100.substr(0, 80)}, {4, digits100.substr(80)}}, 0, 4, 21},
-        WriteCase{"EmptyTextKeepsPendingWrap", 6, 1, {text(std::string(80, 'E')), text(""), text("F")},
-                  {{6, std::string(80, 'E')}, {7, "F07"}}, 0, 7, 2},
-        WriteCase{"EmptyLineIsOnlyALineEnd", 6, 2, {line("")}, {}, 0, 7, 1},
-        WriteCase{"LineEndOnRow24Scrolls", 24, 1, {line("end")}, {{23, "end"}}, 1, 24, 1},
-        WriteCase{"LineEndOnRow25ScrollsTheWindowOnly", 25, 10, {line("x")}, {{25, "row 25   x"}}, 1,
-                  24, 1},
-        WriteCase{"WrapFromRow24Scrolls", 24, 1, {text(std::string(80, 'W')), text("v")},
-                  {{23, std::string(80, 'W')}, {24, "v"}}, 1, 24, 2},
-        WriteCase{"WrapFromRow25GoesToRow24", 25, 1, {text(std::string(80, 'Z')), text("y")},
-                  {{24, "y"}, {25, std::string(80, 'Z')}}, 1, 24, 2},
-        WriteCase{"GlyphCodesAreWritten", 5, 10, {text("AB\x08\x01\x10\x11\x7F\x1B\xDB")},
-                  {{5, "r05      AB◘☺►◄⌂←█"}}, 0, 5, 19},
-        WriteCase{"TabToColumnNine", 5, 1, {text("\t")}, {{5, ""}}, 0, 5, 9},
-        WriteCase{"TabWritesAtLeastOneBlank", 5, 9, {text("\tx")}, {{5, "r05" + std::string(13, ' ') + "x"}},
-                  0, 5, 18},
-        WriteCase{"TabFromColumn80EndsInPendingWrap", 5, 80, {text("\t")}, {}, 0, 5, 81},
-        WriteCase{"FormFeedClearsTheWindowOnly", 10, 40, {text("\x0C")}, {}, 24, 1, 1},
-        WriteCase{"ZoneFromColumnOne", 5, 1, {text(dots), move(5, 1), zone()},
-                  {{5, std::string(14, ' ') + dots.substr(14)}}, 0, 5, 15},
-        WriteCase{"ZoneFromColumn20WritesNineBlanks", 5, 1, {text(dots), move(5, 20), zone()},
-                  {{5, dots.substr(0, 19) + std::string(9, ' ') + dots.substr(28)}}, 0, 5, 29},
-        WriteCase{"ZoneFromColumn56ReachesLastZone", 5, 1, {text(dots), move(5, 56), zone()},
-                  {{5, dots.substr(0, 55) + " " + dots.substr(56)}}, 0, 5, 57},
-        WriteCase{"ZoneFromColumn57IsALineEnd", 5, 1, {text(dots), move(5, 57), zone()}, {{5, dots}},
-                  0, 6, 1},
-        WriteCase{"ZoneFromColumn70IsALineEnd", 5, 1, {text(dots), move(5, 70), zone()}, {{5, dots}},
-                  0, 6, 1},
-        WriteCase{"ZoneFromPendingWrapIsOneLineEnd", 5, 1, {text(dots), zone()}, {{5, dots}}, 0, 6, 1},
-        WriteCase{"ZoneAtColumnOneOfRow24WritesBlanks", 24, 1, {zone()}, {{24, ""}}, 0, 24, 15}),
+    WriteCase{"FourEightyCharacterTextsFillRowsOneToFour", 1, 1,
+              {text(std::string(80, 'A')), text(std::string(80, 'B')), text(std::string(80, 'C')),
+               text(std::string(80, 'D'))},
+              {{1, std::string(80, 'A')}, {2, std::string(80, 'B')}, {3, std::string(80, 'C')},
+               {4, std::string(80, 'D')}},
+              0, 4, 81},
+    WriteCase{"WriteLineOfEightyFillsOneRow", 4, 1, {line(std::string(80, 'X'))},
+              {{4, std::string(80, 'X')}}, 0, 5, 1},
+    WriteCase{"FifteenAtColumnSeventyStartsOnNextRow", 3, 70, {text("ABCDEFGHIJKLMNO")},
+              {{4, "ABCDEFGHIJKLMNO"}}, 0, 4, 16},
+    WriteCase{"ElevenAtColumnSeventyFits", 3, 70, {text("ABCDEFGHIJK")},
+              {{3, "r03" + std::string(66, ' ') + "ABCDEFGHIJK"}}, 0, 3, 81},
+    WriteCase{"LongTextFromColumnOneWraps", 2, 1, {text(digits100)},
+              {{2, digits100.substr(0, 80)}, {3, digits100.substr(80)}}, 0, 3, 21},
+    WriteCase{"LongTextElsewhereStartsOnNextRowThenWraps", 2, 5, {text(digits100)},
+              {{3, digits100.substr(0, 80)}, {4, digits100.substr(80)}}, 0, 4, 21},
+    WriteCase{"EmptyTextKeepsPendingWrap", 6, 1, {text(std::string(80, 'E')), text(""), text("F")},
+              {{6, std::string(80, 'E')}, {7, "F07"}}, 0, 7, 2},
+    WriteCase{"EmptyLineIsOnlyALineEnd", 6, 2, {line("")}, {}, 0, 7, 1},
+    WriteCase{"LineEndOnRow24Scrolls", 24, 1, {line("end")}, {{23, "end"}}, 1, 24, 1},
+    WriteCase{"LineEndOnRow25ScrollsTheWindowOnly", 25, 10, {line("x")}, {{25, "row 25   x"}}, 1,
+              24, 1},
+    WriteCase{"WrapFromRow24Scrolls", 24, 1, {text(std::string(80, 'W')), text("v")},
+              {{23, std::string(80, 'W')}, {24, "v"}}, 1, 24, 2},
+    WriteCase{"WrapFromRow25GoesToRow24", 25, 1, {text(std::string(80, 'Z')), text("y")},
+              {{24, "y"}, {25, std::string(80, 'Z')}}, 1, 24, 2},
+    WriteCase{"GlyphCodesAreWritten", 5, 10, {text("AB\x08\x01\x10\x11\x7F\x1B\xDB")},
+              {{5, "r05      AB◘☺►◄⌂←█"}}, 0, 5, 19},
+    WriteCase{"TabToColumnNine", 5, 1, {text("\t")}, {{5, ""}}, 0, 5, 9},
+    WriteCase{"TabWritesAtLeastOneBlank", 5, 9, {text("\tx")},
+              {{5, "r05" + std::string(13, ' ') + "x"}},
+              0, 5, 18},
+    WriteCase{"TabFromColumn80EndsInPendingWrap", 5, 80, {text("\t")}, {}, 0, 5, 81},
+    WriteCase{"FormFeedClearsTheWindowOnly", 10, 40, {text("\x0C")}, {}, 24, 1, 1},
+    WriteCase{"ZoneFromColumnOne", 5, 1, {text(dots), move(5, 1), zone()},
+              {{5, std::string(14, ' ') + dots.substr(14)}}, 0, 5, 15},
+    WriteCase{"ZoneFromColumn20WritesNineBlanks", 5, 1, {text(dots), move(5, 20), zone()},
+              {{5, dots.substr(0, 19) + std::string(9, ' ') + dots.substr(28)}}, 0, 5, 29},
+    WriteCase{"ZoneFromColumn56ReachesLastZone", 5, 1, {text(dots), move(5, 56), zone()},
+              {{5, dots.substr(0, 55) + " " + dots.substr(56)}}, 0, 5, 57},
+    WriteCase{"ZoneFromColumn57IsALineEnd", 5, 1, {text(dots), move(5, 57), zone()}, {{5, dots}},
+              0, 6, 1},
+    WriteCase{"ZoneFromColumn70IsALineEnd", 5, 1, {text(dots), move(5, 70), zone()}, {{5, dots}},
+              0, 6, 1},
+    WriteCase{"ZoneFromPendingWrapIsOneLineEnd", 5, 1, {text(dots), zone()}, {{5, dots}}, 0, 6, 1},
+    WriteCase{"ZoneAtColumnOneOfRow24WritesBlanks", 24, 1, {zone()}, {{24, ""}}, 0, 24, 15}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 struct ControlCase {
     const char* name;
@@ -149,7 +170,9 @@ struct ControlCase {
     int end_row, end_column;
 };
 
-void PrintTo(const ControlCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ControlCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Controls : public MarkedConsole, public ::testing::WithParamInterface<ControlCase> {};
 
@@ -164,27 +187,29 @@ TEST_P(Controls, MoveTheCursorAndWriteNothing) {
     EXPECT_EQ(terminal.bells(), c.code == 7 ? 1 : 0);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Codes, Controls,
     ::testing::Values(ControlCase{"BellOnly", 7, 5, 10, 5, 10},
-                      ControlCase{"LineFeed", 10, 5, 10, 6, 1},
-                      ControlCase{"CarriageReturn", 13, 5, 10, 6, 1},
-                      ControlCase{"Home", 11, 10, 40, 1, 1},
-                      ControlCase{"RightInRow", 28, 5, 10, 5, 11},
-                      ControlCase{"RightWrapsToNextRow", 28, 5, 80, 6, 1},
-                      ControlCase{"RightStaysAtEndOfRow24", 28, 24, 80, 24, 80},
-                      ControlCase{"RightStaysAtEndOfRow25", 28, 25, 80, 25, 80},
-                      ControlCase{"LeftInRow", 29, 5, 10, 5, 9},
-                      ControlCase{"LeftWrapsToPreviousRow", 29, 5, 1, 4, 80},
-                      ControlCase{"LeftStaysAtStartOfRow1", 29, 1, 1, 1, 1},
-                      ControlCase{"LeftStaysAtStartOfRow25", 29, 25, 1, 25, 1},
-                      ControlCase{"Up", 30, 5, 5, 4, 5},
-                      ControlCase{"UpStaysOnRow1", 30, 1, 5, 1, 5},
-                      ControlCase{"UpStaysOnRow25", 30, 25, 5, 25, 5},
-                      ControlCase{"Down", 31, 5, 5, 6, 5},
-                      ControlCase{"DownStaysOnRow24", 31, 24, 5, 24, 5},
-                      ControlCase{"DownStaysOnRow25", 31, 25, 5, 25, 5}),
+                  ControlCase{"LineFeed", 10, 5, 10, 6, 1},
+                  ControlCase{"CarriageReturn", 13, 5, 10, 6, 1},
+                  ControlCase{"Home", 11, 10, 40, 1, 1},
+                  ControlCase{"RightInRow", 28, 5, 10, 5, 11},
+                  ControlCase{"RightWrapsToNextRow", 28, 5, 80, 6, 1},
+                  ControlCase{"RightStaysAtEndOfRow24", 28, 24, 80, 24, 80},
+                  ControlCase{"RightStaysAtEndOfRow25", 28, 25, 80, 25, 80},
+                  ControlCase{"LeftInRow", 29, 5, 10, 5, 9},
+                  ControlCase{"LeftWrapsToPreviousRow", 29, 5, 1, 4, 80},
+                  ControlCase{"LeftStaysAtStartOfRow1", 29, 1, 1, 1, 1},
+                  ControlCase{"LeftStaysAtStartOfRow25", 29, 25, 1, 25, 1},
+                  ControlCase{"Up", 30, 5, 5, 4, 5},
+                  ControlCase{"UpStaysOnRow1", 30, 1, 5, 1, 5},
+                  ControlCase{"UpStaysOnRow25", 30, 25, 5, 25, 5},
+                  ControlCase{"Down", 31, 5, 5, 6, 5},
+                  ControlCase{"DownStaysOnRow24", 31, 24, 5, 24, 5},
+                  ControlCase{"DownStaysOnRow25", 31, 25, 5, 25, 5}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(ConsoleColours, ClearingAndScrollingFillInTheCurrentColours) {
     ScriptedTerminal terminal;
@@ -218,7 +243,7 @@ TEST_F(MarkedConsole, ReadCellGivesCodesWithCodeZeroAsBlank) {
 }
 
 class ConsoleSound : public ::testing::Test {
-protected:
+  protected:
     std::vector<SoundEvent> sounds() const { return terminal.sounds(); }
 
     ScriptedTerminal terminal;

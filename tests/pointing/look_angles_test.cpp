@@ -13,7 +13,9 @@ namespace {
 constexpr LookAngleConstants constants{57.29579f, 6371.0f, 35822.0f};
 
 // Degrees to radians as the program stores them.
-float radians(float degrees) { return degrees / constants.degrees_per_radian; }
+float radians(float degrees) {
+    return degrees / constants.degrees_per_radian;
+}
 
 struct Case {
     std::string name;
@@ -37,39 +39,41 @@ constexpr auto south = SouthSide::due_south;
 // last place at a time: their bearing or elevation lies within half a unit of a boundary,
 // so that only the single-precision store puts it on the boundary.
 const Case cases[] = {
-    {"worked example, 6E 48N, satellite 3", radians(48), radians(6), radians(19.2f),
-     162.48f, 0.005, 162, east, 18, 33.41f, 0.005, false, 33},
-    {"site on the satellite's meridian", radians(48), radians(19.2f), radians(19.2f),
-     180, 0, 180, south, 0, 34.88f, 0.005, false, 35},
+    {"worked example, 6E 48N, satellite 3", radians(48), radians(6), radians(19.2f), 162.48f, 0.005,
+     162, east, 18, 33.41f, 0.005, false, 33},
+    {"site on the satellite's meridian", radians(48), radians(19.2f), radians(19.2f), 180, 0, 180,
+     south, 0, 34.88f, 0.005, false, 35},
     {"satellite at 60E", radians(48), radians(6), radians(60), 118.37f, 0.005, 118, east, 62,
      14.76f, 0.005, false, 15},
     {"satellite at 19W", radians(48), radians(6), radians(-19), 212.11f, 0.005, 212, west, 32,
      29.80f, 0.005, false, 30},
-    {"small positive elevation at 75N", radians(75), radians(6), radians(60), 125.06f, 0.005,
-     125, east, 55, 0.066f, 0.001, true, 0},
+    {"small positive elevation at 75N", radians(75), radians(6), radians(60), 125.06f, 0.005, 125,
+     east, 55, 0.066f, 0.001, true, 0},
     {"satellite 126 degrees away", radians(48), radians(6), radians(-120), 118.37f, 0.005, 118,
      east, 62, -30.63f, 0.005, true, -31},
-    {"bearing 179.4999996 stored as 179.5", radians(48), radians(6), 0x1.c77edep-4f, 179.5f, 0,
-     180, south, 0, 34.88f, 0.005, false, 35},
-    {"bearing 180.4999998 stored as 180.5", radians(48), radians(6), 0x1.925e58p-4f, 180.5f, 0,
-     181, west, 1, 34.88f, 0.005, false, 35},
-    {"a half degree of bearing rounds up", radians(48), radians(6), 0x1.56ead2p-2f, 162.5f, 0,
-     163, east, 17, 33.41f, 0.005, false, 33},
+    {"bearing 179.4999996 stored as 179.5", radians(48), radians(6), 0x1.c77edep-4f, 179.5f, 0, 180,
+     south, 0, 34.88f, 0.005, false, 35},
+    {"bearing 180.4999998 stored as 180.5", radians(48), radians(6), 0x1.925e58p-4f, 180.5f, 0, 181,
+     west, 1, 34.88f, 0.005, false, 35},
+    {"a half degree of bearing rounds up", radians(48), radians(6), 0x1.56ead2p-2f, 162.5f, 0, 163,
+     east, 17, 33.41f, 0.005, false, 33},
     // With 0.151, the rounded ratio of the radii that the explanations screen shows, this
     // elevation would be 0.9998, below the horizon.
-    {"elevation 0.9999999975 stored as 1", 0x1.aceefcp-1f, radians(6), -0x1.3643fap+0f,
-     259.08f, 0.005, 259, west, 79, 1.0f, 0, false, 1},
+    {"elevation 0.9999999975 stored as 1", 0x1.aceefcp-1f, radians(6), -0x1.3643fap+0f, 259.08f,
+     0.005, 259, west, 79, 1.0f, 0, false, 1},
     {"equator, satellite to the east", 0, radians(6), radians(19.2f), 90, 0.0001, 90, east, 90,
      74.49f, 0.005, false, 74},
     {"equator, satellite to the west", 0, radians(6), radians(-19), 270, 0.0001, 270, west, 90,
      60.77f, 0.005, false, 61},
-    {"equator, under the satellite", 0, radians(19.2f), radians(19.2f), 180, 0, 180, south, 0,
-     90, 0.0001, false, 90},
-    {"equator typed as -0, satellite to the east", -0.0f, radians(6), radians(19.2f), 90,
-     0.0001, 90, east, 90, 74.49f, 0.005, false, 74},
+    {"equator, under the satellite", 0, radians(19.2f), radians(19.2f), 180, 0, 180, south, 0, 90,
+     0.0001, false, 90},
+    {"equator typed as -0, satellite to the east", -0.0f, radians(6), radians(19.2f), 90, 0.0001,
+     90, east, 90, 74.49f, 0.005, false, 74},
 };
 
-void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class LookAngleCases : public ::testing::TestWithParam<Case> {};
 

@@ -1,0 +1,68 @@
+#include "entry/satellite_selection.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "console/text_to_number.h"
+#include "entry/action_answer.h"
+#include "entry/orbit_entry.h"
+#include "entry/typed_value.h"
+
+namespace orbical {
+
+namespace {
+
+// The answers that choose a satellite: 1 to 12 from the list, 13 on for an unlisted one. An
+// answer between 0 and 1 or between 12 and 13, or beyond the single-precision range, names
+// no satellite and is refused like 0.
+bool is_listed(float choice) {
+    return choice >= 1.0f && choice <= 12.0f;
+}
+bool is_other(float choice) {
+    return choice >= 13.0f && std::isfinite(choice);
+}
+
+// Satellite n is entry n - 1; a choice between two numbers goes to the nearer one, a half
+// to the even entry.
+float listed_position(const ProgramState& state, float choice) {
+    const auto entry = static_cast<std::size_t>(std::nearbyint(double{choice} - 1.0));
+    return state.satellite_table[entry];
+}
+
+// The typed position of an unlisted satellite, in degrees; none when the user goes back to
+// the main menu. A position beyond the single-precision range is refused with a beep.
+std::optional<float> other_position(ProgramState& state) {
+    for (;;) {
+        if (!run_until_go_on(state, enter_orbit_position)) return std::nullopt;
+        const float degrees = typed_value(state.orbit_int_text, state.orbit_dec_text);
+        if (std::isfinite(degrees)) return degrees;
+        state.console.beep();
+    }
+}
+
+}  // namespace
+
+Selection select_satellite(ProgramState& state) {
+    TextConsole& console = state.console;
+    for (;;) {
+        console.move_cursor(23, 50);
+        console.write_text("Votre choix : ");
+        console.move_cursor(23, 65);
+        state.choice_text = console.read_line();
+        const float choice = to_single(text_to_number(state.choice_text));
+        if (is_listed(choice) || is_other(choice)) {
+            state.satellite_choice = choice;
+            const std::optional<float> degrees =
+                is_listed(choice) ? listed_position(state, choice) : other_position(state);
+            if (!degrees) return Selection::back_to_menu;
+            state.orbit_position = *degrees / state.degrees_per_radian;
+            return Selection::position_set;
+        }
+        console.beep();
+        console.move_cursor(23, 1);
+        console.write_line(std::string(78, ' '));
+    }
+}
+
+}  // namespace orbical
