@@ -1,19 +1,145 @@
 #include "console/ansi_terminal.h"
 
-#include <thread>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
-// Placeholder until the real terminal lands: draws nothing, gives no keys.
+#include <cerrno>
+#include <cstdlib>
+
+#include "console/terminal_sequences.h"
+
 namespace orbical {
 
-AnsiTerminal::AnsiTerminal() = default;
-AnsiTerminal::~AnsiTerminal() = default;
-void AnsiTerminal::present(const Frame&) {}
-std::string AnsiTerminal::poll_key() { return {}; }
-void AnsiTerminal::wait_for_key() { std::this_thread::sleep_for(std::chrono::hours(1)); }
-void AnsiTerminal::bell() {}
-void AnsiTerminal::start_tone(int, Clock::duration) {}
-void AnsiTerminal::stop_tone() {}
-Terminal::Clock::time_point AnsiTerminal::now() { return Clock::now(); }
-void AnsiTerminal::sleep_until(Clock::time_point when) { std::this_thread::sleep_until(when); }
+namespace {
+
+// How long a lone Escape waits for the rest of a sequence before it counts as the Escape key.
+constexpr auto escape_timeout = std::chrono::milliseconds(25);
+
+std::string_view environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+struct Size {
+    int columns;
+    int rows;
+};
+
+// A terminal that does not tell its size is taken to be large enough.
+Size terminal_size() {
+    winsize ws{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0 || ws.ws_row == 0)
+        return {screen_columns, screen_rows};
+    return {ws.ws_col, ws.ws_row};
+}
+
+bool large_enough(Size size) {
+    return size.columns >= screen_columns && size.rows >= screen_rows;
+}
+
+// Milliseconds from now until when, rounded up so that a wait never ends early.
+int milliseconds_until(Terminal::Clock::time_point when) {
+    const auto left = when - Terminal::Clock::now();
+    if (left <= Terminal::Clock::duration::zero()) return 0;
+    return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
+}
+
+}  // namespace
+
+AnsiTerminal::AnsiTerminal()
+    : style_(style_for(environment("TERM"), environment("COLORTERM"))),
+      mode_(STDIN_FILENO, STDOUT_FILENO, hand_back_sequence(style_), take_again_sequence(style_)),
+      renderer_(style_) {
+    const Size size = terminal_size();
+    send(take_over_sequence(style_, size.rows));
+    renderer_.screen_cleared();
+    if (!large_enough(size)) redraw_whole();
+}
+
+void AnsiTerminal::present(const Frame& frame) {
+    frame_ = frame;
+    if (mode_.take_redraw()) {
+        redraw_whole();
+    } else if (fits_) {
+        send(renderer_.render(frame));
+        mode_.set_last_row(frame.cursor.row);
+    }
+}
+
+std::string AnsiTerminal::poll_key() {
+    service(0);
+    if (keys_.empty()) return {};
+    std::string key = std::move(keys_.front());
+    keys_.pop_front();
+    return key;
+}
+
+void AnsiTerminal::wait_for_key() {
+    while (keys_.empty()) service(-1);
+}
+
+void AnsiTerminal::bell() {
+    send(bell_sequence());
+}
+
+void AnsiTerminal::start_tone(int frequency, Clock::duration duration) {
+    send(tone_sequence(style_, frequency, duration));
+}
+
+void AnsiTerminal::stop_tone() {
+    send(silence_sequence(style_));
+}
+
+Terminal::Clock::time_point AnsiTerminal::now() {
+    return Clock::now();
+}
+
+// Sleeps on the monotonic clock, still taking in keys and resizes meanwhile.
+void AnsiTerminal::sleep_until(Clock::time_point when) {
+    while (Clock::now() < when) service(milliseconds_until(when));
+}
+
+void AnsiTerminal::service(int timeout_ms) {
+    if (decoder_.pending()) {
+        const int escape_ms = milliseconds_until(escape_deadline_);
+        if (timeout_ms < 0 || escape_ms < timeout_ms) timeout_ms = escape_ms;
+    }
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {mode_.wake_fd(), POLLIN, 0}};
+    const int ready = poll(fds, 2, timeout_ms);
+    if (ready < 0 && errno != EINTR) throw TerminalLost();
+    if (mode_.take_redraw()) redraw_whole();
+    if (ready > 0 && fds[0].revents != 0) read_keys();
+    if (decoder_.pending() && Clock::now() >= escape_deadline_) decoder_.timeout(keys_);
+}
+
+void AnsiTerminal::read_keys() {
+    char buffer[4096];
+    const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+    if (n > 0) {
+        decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(n)), keys_);
+        escape_deadline_ = Clock::now() + escape_timeout;
+    } else if (n == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
+        throw TerminalLost();  // end of input, or a hang-up
+    }
+}
+
+void AnsiTerminal::redraw_whole() {
+    const Size size = terminal_size();
+    fits_ = large_enough(size);
+    if (fits_) {
+        send(renderer_.redraw(frame_));
+        mode_.set_last_row(frame_.cursor.row);
+        return;
+    }
+    const std::string message = size_message(size.columns, size.rows);
+    send("\x1b[?2026h\x1b[0m\x1b[H\x1b[J" + message + "\x1b[?2026l");
+    mode_.set_last_row((static_cast<int>(message.size()) + size.columns - 1) / size.columns);
+}
+
+void AnsiTerminal::send(const std::string& bytes) {
+    if (!bytes.empty() && !write_all(STDOUT_FILENO, bytes.data(), bytes.size()))
+        throw TerminalLost();
+}
 
 }  // namespace orbical

@@ -1,17 +1,29 @@
 // The real terminal: raw mode, UTF-8 glyphs, colours, keys and sound on a POSIX tty.
 #pragma once
 
+#include <deque>
+#include <stdexcept>
 #include <string>
 
+#include "console/key_decoder.h"
+#include "console/renderer.h"
 #include "console/terminal.h"
+#include "console/terminal_mode.h"
+#include "console/terminal_style.h"
 
 namespace orbical {
 
+// The terminal went away (end of input, a read or write error): the program ends at once.
+struct TerminalLost : std::runtime_error {
+    TerminalLost() : std::runtime_error("the terminal has gone") {}
+};
+
 class AnsiTerminal : public Terminal {
-public:
-    // Takes over the terminal on standard input and output; the destructor gives it back.
+  public:
+    // Takes over the terminal on standard input and output; the destructor gives it back,
+    // leaving what it shows as it is.
     AnsiTerminal();
-    ~AnsiTerminal() override;
+    ~AnsiTerminal() override = default;
     AnsiTerminal(const AnsiTerminal&) = delete;
     AnsiTerminal& operator=(const AnsiTerminal&) = delete;
 
@@ -23,6 +35,24 @@ public:
     void stop_tone() override;
     Clock::time_point now() override;
     void sleep_until(Clock::time_point when) override;
+
+  private:
+    // Takes in the bytes and signals that have come, waiting for them at most timeout_ms
+    // (-1: as long as it takes).
+    void service(int timeout_ms);
+    void read_keys();
+    // Draws the last frame whole, or the size message while the terminal is too small.
+    void redraw_whole();
+    void send(const std::string& bytes);
+
+    TerminalStyle style_;
+    TerminalMode mode_;
+    Renderer renderer_;
+    KeyDecoder decoder_;
+    std::deque<std::string> keys_;
+    Frame frame_;       // the last frame presented
+    bool fits_ = true;  // the terminal has at least 80x25 cells
+    Clock::time_point escape_deadline_{};
 };
 
 }  // namespace orbical

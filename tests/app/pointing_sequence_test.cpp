@@ -136,6 +136,33 @@ TEST(PointingSequence, ShowsTheResultsOfTheTypedSiteAndSatellite) {
     }
 }
 
+// On the equator the satellite stands due east, due west, or overhead on the site's meridian.
+TEST(PointingSequence, ShowsASiteOnTheEquator) {
+    const struct {
+        const char* name;
+        Keys keys;
+        std::string azimuth, elevation;  // rows 18 and 20
+    } cases[] = {
+        {"satellite to the east, latitude typed as -0", typed("V6\r\r-0\r\rV3\r"),
+         "      Azimut =  90  degrés soit  90  degrés à l'est du sud.",
+         "      Site   =  74  degrés (pour antenne parabolique à focale primaire)."},
+        {"satellite to the west", typed("V6\r\r\r\rV9\r"),
+         "      Azimut =  270  degrés soit  90  degrés à l'ouest du sud.",
+         "      Site   =  61  degrés (pour antenne parabolique à focale primaire)."},
+        {"under the satellite", typed("V19\r2\r0\r\rV3\r"),
+         "      Azimut =  180  degrés pile au sud.",
+         "      Site   =  90  degrés (pour antenne parabolique à focale primaire)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramRun run = pointing_run(c.keys);
+        ASSERT_EQ(run.run_program(), Outcome::waiting);
+        const std::vector<std::string> rows = testing::text_rows(run.terminal.last_presented());
+        EXPECT_EQ(rows[17], c.azimuth);
+        EXPECT_EQ(rows[19], c.elevation);
+    }
+}
+
 TEST(PointingSequence, StoresTheSiteInDegreesAndRadians) {
     // -4 and 5, -0 and 5: refused; the longitude kept, the latitude's integer part retyped.
     ProgramRun run = pointing_run(

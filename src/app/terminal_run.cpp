@@ -1,0 +1,34 @@
+#include "app/terminal_run.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <exception>
+
+#include "console/ansi_terminal.h"
+#include "console/text_console.h"
+
+namespace orbical {
+
+int run_on_terminal(const std::function<void(Terminal&)>& program) {
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        std::fputs(
+            "orbical : il faut un terminal interactif d'au moins 80 x 25 caract\xc3\xa8res.\n",
+            stderr);
+        return 1;
+    }
+    try {
+        AnsiTerminal terminal;
+        program(terminal);
+    } catch (const ProgramEnd&) {
+        return 0;
+    } catch (const TerminalLost&) {
+        return 1;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "orbical : %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace orbical

@@ -1,0 +1,16 @@
+// Runs a program on the real terminal: refuses to start without one, and turns every way the
+// program ends into the terminal handed back and an exit status.
+#pragma once
+
+#include <functional>
+
+#include "console/terminal.h"
+
+namespace orbical {
+
+// The exit status: 0 at the program's end; 1 without an interactive terminal on standard
+// input and output (then nothing is sent to the terminal), when the terminal goes away, or
+// on an unexpected error (told on standard error once the terminal is handed back).
+int run_on_terminal(const std::function<void(Terminal&)>& program);
+
+}  // namespace orbical

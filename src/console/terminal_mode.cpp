@@ -1,0 +1,275 @@
+#include "console/terminal_mode.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <stdexcept>
+
+namespace orbical {
+
+namespace {
+
+// What the signal handlers reach. Set before the handlers are installed; afterwards only the
+// flags and the last row change.
+struct Shared {
+    int input_fd = -1;
+    int output_fd = -1;
+    termios saved{};
+    termios raw{};
+    char hand_back[128]{};
+    std::size_t hand_back_length = 0;
+    char take_again[32]{};
+    std::size_t take_again_length = 0;
+    int wake_read = -1;
+    int wake_write = -1;
+    volatile sig_atomic_t last_row = 1;
+    volatile sig_atomic_t owned = 0;     // a TerminalMode exists
+    volatile sig_atomic_t raw_mode = 0;  // the terminal is in our mode, not handed back
+};
+Shared shared;
+
+enum class Kind { ending, crash, stop, resume, resize };
+struct Handled {
+    int signal;
+    Kind kind;
+    struct sigaction previous;
+    bool installed;
+};
+std::array<Handled, 12> handled = {{
+    {SIGTERM, Kind::ending, {}, false},
+    {SIGHUP, Kind::ending, {}, false},
+    {SIGINT, Kind::ending, {}, false},
+    {SIGQUIT, Kind::ending, {}, false},
+    {SIGSEGV, Kind::crash, {}, false},
+    {SIGBUS, Kind::crash, {}, false},
+    {SIGFPE, Kind::crash, {}, false},
+    {SIGILL, Kind::crash, {}, false},
+    {SIGABRT, Kind::crash, {}, false},
+    {SIGTSTP, Kind::stop, {}, false},
+    {SIGCONT, Kind::resume, {}, false},
+    {SIGWINCH, Kind::resize, {}, false},
+}};
+
+Handled* handled_entry(int signal) {
+    for (auto& h : handled)
+        if (h.signal == signal) return &h;
+    return nullptr;
+}
+
+void restore_previous(int signal) {
+    if (Handled* h = handled_entry(signal)) sigaction(signal, &h->previous, nullptr);
+}
+
+void wake() {
+    const char byte = 'w';
+    [[maybe_unused]] const ssize_t n = write(shared.wake_write, &byte, 1);
+}
+
+// Async-signal-safe: gives the terminal its state back, once, and puts the cursor at column
+// 1 of the row below the last row.
+void hand_back(int when) {
+    if (!shared.raw_mode) return;
+    shared.raw_mode = 0;
+    char bytes[sizeof shared.hand_back + 24];
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < shared.hand_back_length; ++i) bytes[n++] = shared.hand_back[i];
+    bytes[n++] = '\x1b';
+    bytes[n++] = '[';
+    char digits[12];
+    int count = 0;
+    for (int row = shared.last_row; row > 0 || count == 0; row /= 10)
+        digits[count++] = '0' + row % 10;
+    while (count > 0) bytes[n++] = digits[--count];
+    for (const char c : {';', '1', 'H', '\n'})
+        bytes[n++] = c;  // the line feed scrolls at the bottom
+    write_all(shared.output_fd, bytes, n);
+    tcsetattr(shared.input_fd, when, &shared.saved);
+}
+
+void take_raw_mode() {
+    tcsetattr(shared.input_fd, TCSANOW, &shared.raw);
+    shared.raw_mode = 1;
+}
+
+// After a stop: raw mode again (a shell may have changed the mode meanwhile), the terminal set
+// up again if it was handed back, and a whole redraw asked for.
+void take_again() {
+    if (!shared.owned) return;
+    const bool handed_back = !shared.raw_mode;
+    take_raw_mode();
+    if (handed_back) write_all(shared.output_fd, shared.take_again, shared.take_again_length);
+    wake();
+}
+
+void copy_into(char* to, std::size_t& length, std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) to[i] = bytes[i];
+    length = bytes.size();
+}
+
+void on_signal(int signal, siginfo_t* info, void*) {
+    const int saved_errno = errno;
+    const Handled* h = handled_entry(signal);
+    switch (h ? h->kind : Kind::resize) {
+        case Kind::ending:
+            // Handed back, then the signal again under its usual disposition: it arrives when
+            // this handler returns and ends the program with the usual status.
+            hand_back(TCSANOW);
+            restore_previous(signal);
+            raise(signal);
+            break;
+        case Kind::crash:
+            hand_back(TCSANOW);
+            restore_previous(signal);
+            // A fault comes back by itself when the instruction runs again; a signal that
+            // was sent (kill, abort) is sent again.
+            if (info == nullptr || info->si_code <= 0) raise(signal);
+            break;
+        case Kind::stop: {
+            hand_back(TCSANOW);
+            struct sigaction ours {};
+            sigaction(signal, &h->previous, &ours);
+            sigset_t stop, old_mask;
+            sigemptyset(&stop);
+            sigaddset(&stop, signal);
+            sigprocmask(SIG_UNBLOCK, &stop, &old_mask);
+            // Stops here until continued; returns at once when the stop is discarded (an
+            // orphaned process group cannot be stopped from the keyboard's signals).
+            raise(signal);
+            sigprocmask(SIG_SETMASK, &old_mask, nullptr);
+            sigaction(signal, &ours, nullptr);
+            take_again();
+            break;
+        }
+        case Kind::resume:
+            take_again();
+            break;
+        case Kind::resize:
+            wake();
+            break;
+    }
+    errno = saved_errno;
+}
+
+sigset_t handled_set() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (const auto& h : handled) sigaddset(&set, h.signal);
+    return set;
+}
+
+}  // namespace
+
+bool write_all(int fd, const char* bytes, std::size_t length) {
+    while (length > 0) {
+        const ssize_t n = write(fd, bytes, length);
+        if (n > 0) {
+            bytes += n;
+            length -= static_cast<std::size_t>(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd out{fd, POLLOUT, 0};  // output left non-blocking by someone else
+            if (poll(&out, 1, 1000) <= 0) return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+TerminalMode::TerminalMode(int input_fd, int output_fd, std::string_view hand_back_bytes,
+                           std::string_view take_again_bytes) {
+    if (shared.owned) throw std::logic_error("the terminal is already taken over");
+    if (hand_back_bytes.size() > sizeof shared.hand_back ||
+        take_again_bytes.size() > sizeof shared.take_again)
+        throw std::length_error("terminal sequence too long");
+    termios saved{};
+    if (tcgetattr(input_fd, &saved) != 0)
+        throw std::runtime_error("cannot read the terminal's mode");
+    int wake_pipe[2];
+    if (pipe2(wake_pipe, O_NONBLOCK | O_CLOEXEC) != 0)
+        throw std::runtime_error("cannot create the wake-up pipe");
+
+    const sigset_t set = handled_set();
+    sigset_t old_mask;
+    sigprocmask(SIG_BLOCK, &set, &old_mask);
+
+    shared.input_fd = input_fd;
+    shared.output_fd = output_fd;
+    shared.saved = saved;
+    shared.raw = saved;
+    // No echo, no line editing, no signals from keys (Ctrl+C and Ctrl+Z are keys), no flow
+    // control, no CR/NL translation either way, 8-bit bytes; a read returns what has come.
+    shared.raw.c_iflag &=
+        ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF);
+    shared.raw.c_oflag &= ~OPOST;
+    shared.raw.c_lflag &= ~(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+    shared.raw.c_cflag &= ~(CSIZE | PARENB);
+    shared.raw.c_cflag |= CS8;
+    shared.raw.c_cc[VMIN] = 1;
+    shared.raw.c_cc[VTIME] = 0;
+    copy_into(shared.hand_back, shared.hand_back_length, hand_back_bytes);
+    copy_into(shared.take_again, shared.take_again_length, take_again_bytes);
+    shared.wake_read = wake_pipe[0];
+    shared.wake_write = wake_pipe[1];
+    shared.last_row = 1;
+    shared.owned = 1;
+
+    for (auto& h : handled) {
+        sigaction(h.signal, nullptr, &h.previous);
+        // A signal the program was started to ignore stays ignored.
+        const bool ignored = h.previous.sa_handler == SIG_IGN &&
+                             !(h.previous.sa_flags & SA_SIGINFO) && h.kind != Kind::resume &&
+                             h.kind != Kind::resize;
+        h.installed = !ignored;
+        if (!h.installed) continue;
+        struct sigaction ours {};
+        ours.sa_sigaction = on_signal;
+        ours.sa_flags = SA_SIGINFO | SA_ONSTACK |
+                        (h.kind == Kind::resize || h.kind == Kind::resume ? SA_RESTART : 0);
+        sigemptyset(&ours.sa_mask);
+        sigaction(h.signal, &ours, nullptr);
+    }
+    take_raw_mode();
+    sigprocmask(SIG_SETMASK, &old_mask, nullptr);
+}
+
+TerminalMode::~TerminalMode() {
+    const sigset_t set = handled_set();
+    sigset_t old_mask;
+    sigprocmask(SIG_BLOCK, &set, &old_mask);
+    shared.owned = 0;
+    // Keys typed after the end belong to no one: dropped rather than given to the shell.
+    hand_back(TCSAFLUSH);
+    for (auto& h : handled) {
+        if (h.installed) sigaction(h.signal, &h.previous, nullptr);
+        h.installed = false;
+    }
+    close(shared.wake_read);
+    close(shared.wake_write);
+    shared.wake_read = shared.wake_write = -1;
+    // Signals that came meanwhile now act as they would have.
+    sigprocmask(SIG_SETMASK, &old_mask, nullptr);
+}
+
+void TerminalMode::set_last_row(int row) {
+    shared.last_row = row;
+}
+
+int TerminalMode::wake_fd() const {
+    return shared.wake_read;
+}
+
+bool TerminalMode::take_redraw() {
+    bool woken = false;
+    char buffer[64];
+    while (read(shared.wake_read, buffer, sizeof buffer) > 0) woken = true;
+    return woken;
+}
+
+}  // namespace orbical

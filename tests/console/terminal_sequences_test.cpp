@@ -1,0 +1,67 @@
+#include "console/terminal_sequences.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace orbical {
+namespace {
+
+using std::chrono::microseconds;
+using std::chrono::milliseconds;
+
+constexpr TerminalStyle linux_console{false, true};
+constexpr TerminalStyle emulator{true, false};
+
+TEST(TerminalSequences, TonesOnTheLinuxConsoleSetTheBellThenPutItBack) {
+    struct Case {
+        int frequency;
+        microseconds duration;
+        std::string set;  // the bell's pitch and length for this tone
+    };
+    const std::vector<Case> cases = {
+        {440, milliseconds(500), "\x1b[10;440]\x1b[11;500]"},
+        {37, milliseconds(55), "\x1b[10;37]\x1b[11;55]"},
+        // The console takes 2000 ms or more as no bell at all, and 0 ms as none either.
+        {800, milliseconds(2000), "\x1b[10;800]\x1b[11;1999]"},
+        {800, milliseconds(9000), "\x1b[10;800]\x1b[11;1999]"},
+        {800, microseconds(300), "\x1b[10;800]\x1b[11;1]"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(tone_sequence(linux_console, c.frequency, c.duration),
+                  c.set + "\a\x1b[10;750]\x1b[11;125]")
+            << c.frequency << " Hz, " << c.duration.count() << " us";
+    }
+}
+
+TEST(TerminalSequences, ElsewhereEveryToneIsTheBell) {
+    EXPECT_EQ(tone_sequence(emulator, 440, milliseconds(500)), "\a");
+    EXPECT_EQ(silence_sequence(emulator), "");
+    EXPECT_EQ(silence_sequence(linux_console), "\x1b[10;0]\a\x1b[10;750]");
+}
+
+TEST(TerminalSequences, HandBackRestoresStateButNotContents) {
+    for (const TerminalStyle style : {linux_console, emulator}) {
+        const std::string bytes = hand_back_sequence(style);
+        EXPECT_TRUE(bytes.starts_with("\x1b[?2026l")) << "a frame cut short is ended first";
+        EXPECT_NE(bytes.find("\x1b[0m"), std::string::npos);
+        EXPECT_TRUE(bytes.ends_with("\x1b[?25h"));
+        for (const char* clearing : {"\x1b[J", "\x1b[2J", "\x1b[K",
+                                     "\x1b"
+                                     "c"})
+            EXPECT_EQ(bytes.find(clearing), std::string::npos);
+    }
+    EXPECT_NE(hand_back_sequence(emulator).find("\x1b[0 q\x1b[<u"), std::string::npos);
+    EXPECT_NE(hand_back_sequence(linux_console).find("\x1b[?0c\x1b[10;750]\x1b[11;125]"),
+              std::string::npos);
+    EXPECT_EQ(hand_back_sequence(linux_console).find("\x1b[<u"), std::string::npos);
+}
+
+TEST(TerminalSequences, TakeOverScrollsTheOldScreenAway) {
+    EXPECT_EQ(take_over_sequence(emulator, 3), "\x1b[>1u\x1b[0m\x1b[3H\n\n\n\x1b[H");
+    EXPECT_EQ(take_over_sequence(linux_console, 2), "\x1b[0m\x1b[2H\n\n\x1b[H");
+}
+
+}  // namespace
+}  // namespace orbical
