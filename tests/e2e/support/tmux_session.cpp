@@ -1,11 +1,14 @@
 #include "support/tmux_session.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <atomic>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -24,6 +27,23 @@ std::string run_capture(const std::string& command) {
     return out;
 }
 
+// The exit status of a process that has ended but was not yet reaped, from its
+// /proc/<pid>/stat (field 52, as waitpid gives it): the status, or 128 + the signal.
+std::optional<int> zombie_status(int pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::size_t name_end = text.rfind(')');
+    if (name_end == std::string::npos) return std::nullopt;
+    std::istringstream fields(text.substr(name_end + 1));
+    std::vector<std::string> field;
+    for (std::string f; fields >> f;) field.push_back(f);
+    if (field.size() < 50 || field[0] != "Z") return std::nullopt;  // fields 3 to 52
+    const int wait_status = std::stoi(field[49]);
+    if (WIFEXITED(wait_status)) return WEXITSTATUS(wait_status);
+    if (WIFSIGNALED(wait_status)) return 128 + WTERMSIG(wait_status);
+    return std::nullopt;
+}
+
 std::vector<std::string> split_rows(const std::string& text) {
     std::vector<std::string> rows;
     std::istringstream in(text);
@@ -40,8 +60,10 @@ std::vector<std::string> split_rows(const std::string& text) {
 std::string shell_quote(const std::string& text) {
     std::string out = "'";
     for (const char c : text) {
-        if (c == '\'') out += "'\\''";
-        else out += c;
+        if (c == '\'')
+            out += "'\\''";
+        else
+            out += c;
     }
     return out + "'";
 }
@@ -84,9 +106,13 @@ void TmuxSession::resize(int width, int height) {
     tmux("resize-window -t e2e -x " + std::to_string(width) + " -y " + std::to_string(height));
 }
 
-std::vector<std::string> TmuxSession::rows() { return split_rows(tmux("capture-pane -p -t e2e")); }
+std::vector<std::string> TmuxSession::rows() {
+    return split_rows(tmux("capture-pane -p -t e2e"));
+}
 
-std::string TmuxSession::rows_with_escapes() { return tmux("capture-pane -p -e -t e2e"); }
+std::string TmuxSession::rows_with_escapes() {
+    return tmux("capture-pane -p -e -t e2e");
+}
 
 TmuxSession::Cursor TmuxSession::cursor() {
     std::istringstream in(
@@ -100,9 +126,8 @@ TmuxSession::Cursor TmuxSession::cursor() {
     return c;
 }
 
-bool TmuxSession::wait_until(
-    const std::function<bool(const std::vector<std::string>&)>& condition,
-    std::chrono::milliseconds timeout) {
+bool TmuxSession::wait_until(const std::function<bool(const std::vector<std::string>&)>& condition,
+                             std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
         if (condition(rows())) return true;
@@ -124,10 +149,19 @@ bool TmuxSession::wait_for_text(const std::string& text, std::chrono::millisecon
 std::optional<int> TmuxSession::wait_for_exit(std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
-        std::istringstream in(tmux("display-message -p -t e2e '#{pane_dead} #{pane_dead_status}'"));
-        int dead = 0, status = -1;
-        in >> dead >> status;
-        if (dead) return status;
+        std::istringstream in(
+            tmux("display-message -p -t e2e "
+                 "'#{pane_dead} #{pane_pid} s#{pane_dead_status} g#{pane_dead_signal}'"));
+        int dead = 0, pid = 0;
+        std::string status, signal;
+        in >> dead >> pid >> status >> signal;
+        if (dead && status.size() > 1) return std::stoi(status.substr(1));
+        if (dead && signal.size() > 1) return 128 + std::stoi(signal.substr(1));
+        // tmux can tell the pane dead (its terminal closed) and leave the program unreaped for
+        // a long while; the zombie still holds its status.
+        if (dead) {
+            if (const auto zombie = zombie_status(pid)) return zombie;
+        }
         if (std::chrono::steady_clock::now() > deadline) return std::nullopt;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }

@@ -37,7 +37,9 @@ public:
     // Waits until some row contains the text.
     bool wait_for_text(const std::string& text,
                        std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
-    // Waits for the program to end; its exit status, or nothing if it is still running.
+    // Waits for the program to end; its exit status (128 + the signal when a signal ended it),
+    // or nothing if it is still running. The program is the pane's own process: a command
+    // line that tmux's shell runs without exec keeps the shell's status.
     std::optional<int> wait_for_exit(
         std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
     // The process id of the program in the pane.
