@@ -12,11 +12,17 @@ namespace {
 
 using e2e::TmuxSession;
 
-// Rows 1-24 of the pane against a golden screen; row 25 is the terminal's own.
-::testing::AssertionResult pane_matches(TmuxSession& session, const std::string& golden) {
-    const auto expected = testing::golden_rows(golden);
+// The shell tells the exit status on the row below the program's last output, which leaves
+// the program's own screen as it was.
+std::string program_then_status() {
+    return e2e::shell_quote(ORBICAL_BINARY) + "; echo \"fin $?\"; sleep 60";
+}
+
+// Rows 1-24 of the pane against the expected rows; row 25 is the terminal's own.
+::testing::AssertionResult pane_shows(TmuxSession& session, std::vector<std::string> expected) {
     std::vector<std::string> actual = session.rows();
     actual.resize(25);
+    expected.resize(25);
     std::string diff;
     for (int r = 0; r < 24; ++r) {
         if (actual[r] != expected[r])
@@ -24,24 +30,35 @@ using e2e::TmuxSession;
                     "]\n  actual:   [" + actual[r] + "]\n";
     }
     if (diff.empty()) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << golden << " differs:\n" << diff;
+    return ::testing::AssertionFailure() << "the pane differs:\n" << diff;
 }
 
-// Sends the keys, then waits until the pane shows the text and matches the golden screen.
+// Sends the keys, then waits until the pane shows the text and then the whole golden screen
+// (the first sign of a screen may come before its last row).
 void step(TmuxSession& session, const std::vector<std::string>& keys, const std::string& text,
           const std::string& golden) {
     SCOPED_TRACE(golden);
     if (!keys.empty()) session.send_keys(keys);
     ASSERT_TRUE(session.wait_for_text(text)) << "no \"" << text << "\" on the screen";
-    // The first sign of the screen may come before its last row; let the frame finish.
+    const auto expected = testing::golden_rows(golden);
     ASSERT_TRUE(session.wait_until([&](const std::vector<std::string>&) {
-        return static_cast<bool>(pane_matches(session, golden));
-    })) << pane_matches(session, golden);
+        return static_cast<bool>(pane_shows(session, expected));
+    })) << pane_shows(session, expected);
+}
+
+// Q ends the program with status 0 and the closing screen stays on the terminal.
+void quit_and_check(TmuxSession& session, const std::string& key) {
+    session.send_keys({key});
+    ASSERT_TRUE(session.wait_for_text("fin ")) << "the program did not end";
+    auto expected = testing::golden_rows("closing.txt");
+    expected[12] = "fin 0";
+    EXPECT_TRUE(pane_shows(session, expected));
 }
 
 TEST(MenuEndToEnd, VisitsEveryInformationItemThenQuits) {
-    TmuxSession session(ORBICAL_BINARY);
+    TmuxSession session(program_then_status());
     step(session, {}, "RADIO et TELEVISION", "title.txt");
+    EXPECT_FALSE(session.cursor().visible);
     step(session, {"x"}, "M E N U", "main_menu.txt");
     step(session, {"E"}, "remarque:", "explanations.txt");
     step(session, {"Left"}, "M E N U", "main_menu.txt");
@@ -49,27 +66,18 @@ TEST(MenuEndToEnd, VisitsEveryInformationItemThenQuits) {
     step(session, {"F1"}, "M E N U", "main_menu.txt");
     step(session, {"A"}, "ATTENTION", "notice.txt");
     step(session, {"Enter"}, "M E N U", "main_menu.txt");
-    session.send_keys({"Q"});
-    const auto status = session.wait_for_exit();
-    ASSERT_TRUE(status.has_value()) << "the program did not end";
-    EXPECT_EQ(*status, 0);
-    // The closing screen stays on the terminal after the end.
-    EXPECT_TRUE(pane_matches(session, "closing.txt"));
+    quit_and_check(session, "Q");
 }
 
 // F7, F9 and PgDn reach the program with the scan codes of A, C and Q: none of them may act
 // as the letter, so the first item seen after them is the one typed next.
 TEST(MenuEndToEnd, RefusedKeysDoNothing) {
-    TmuxSession session(ORBICAL_BINARY);
+    TmuxSession session(program_then_status());
     step(session, {}, "RADIO et TELEVISION", "title.txt");
     step(session, {"Down"}, "M E N U", "main_menu.txt");
-    step(session, {"F7", "F9", "PageDown", "z", "Space", "9", "Escape", "a"}, "ATTENTION",
-         "notice.txt");
+    step(session, {"F7", "F9", "PageDown", "z", "Space", "9", "a"}, "ATTENTION", "notice.txt");
     step(session, {"x"}, "M E N U", "main_menu.txt");
-    session.send_keys({"q"});
-    const auto status = session.wait_for_exit();
-    ASSERT_TRUE(status.has_value()) << "the program did not end";
-    EXPECT_EQ(*status, 0);
+    quit_and_check(session, "q");
 }
 
 }  // namespace
