@@ -1,8 +1,7 @@
 #include "app/satellite_list_page.h"
 
-#include <string>
-
 #include "console/cp437.h"
+#include "console/text_ops.h"
 #include "screens/banner.h"
 #include "screens/satellite_list_screen.h"
 
@@ -14,7 +13,7 @@ void show_satellite_list_page(ProgramState& state) {
     draw_satellite_list(state);
     // Choice 13 belongs to the satellite selection of the pointing sequence, not to this page.
     console.move_cursor(22, 1);
-    console.write_line(std::string(79, ' '));
+    console.write_line(blanks(79));
     console.move_cursor(5, 24);
     console.write_line(" Liste des Satellites répertoriés"_cp);
     console.move_cursor(23, 10);

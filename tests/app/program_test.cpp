@@ -55,6 +55,7 @@ TEST(Program, PointingSequenceReturnsToTheMenu) {
     ASSERT_EQ(run.run_program(), Outcome::waiting);
     EXPECT_EQ(run.terminal.keys_left(), 0u);
     EXPECT_TRUE(testing::screen_matches(run.terminal.last_presented(), "main_menu.txt"));
+    EXPECT_EQ(run.terminal.bells(), 0);
 }
 
 TEST(Program, QuitEndsOnTheClosingScreen) {
