@@ -35,13 +35,15 @@ bool shows_break_message(const Frame& frame) {
            fuzz::row_contains(frame, at - 1, "*Rupture*");
 }
 
+// Rows 10 and 11 stand above the values; a value too wide for its field moves the rows
+// after it down, so the whole lower part is looked at.
 bool is_results_screen(const Frame& frame) {
     return fuzz::row_contains(frame, 10, "Coordonnées Géographiqyes de l'Antenne"_cp) &&
-           fuzz::row_contains(frame, 16, "Orientation de l'Antenne"_cp);
+           fuzz::row_contains(frame, 11, "Radians   Degrés"_cp);
 }
 
 void check_results(const Frame& frame) {
-    for (int row = 12; row <= 20; ++row) {
+    for (int row = 12; row <= 24; ++row) {
         const std::string text = fuzz::row_codes(frame, row);
         require(text.find("INF") == std::string::npos && text.find("NAN") == std::string::npos,
                 "an infinity or a NaN on the results screen");

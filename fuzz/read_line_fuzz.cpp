@@ -2,7 +2,9 @@
 // the screen and out of row 25, the cursor must show while typing and come back as it was,
 // a line never exceeds 255 characters, and Ctrl+C ends the program only after its message.
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "console/cp437.h"
 #include "console/text_console.h"
@@ -14,6 +16,8 @@ using orbical::fuzz::FuzzInput;
 using orbical::fuzz::require;
 
 namespace {
+
+static_assert(std::has_unique_object_representations_v<Cell>, "cells are compared as bytes");
 
 // After Ctrl+C: "*Rupture*", then on the cursor's row the message that waits for a key.
 bool shows_break_message(const Frame& frame) {
@@ -39,15 +43,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Row 25 lies outside the text window: nothing the line input does may reach it.
     console.move_cursor(25, 1);
     console.write_text(std::string(79, '\xB0'));
-    const std::string row_25 = fuzz::row_codes(console.frame(), 25);
+    const Frame before = console.frame();
     console.move_cursor(row, column);
     console.set_cursor_shape(cursor_visible);
 
     bool reading = false;
+    const auto row_25_kept = [&](const Frame& frame) {
+        return std::memcmp(&frame.at(25, 1), &before.at(25, 1), sizeof(Cell) * screen_columns) == 0;
+    };
     terminal.on_present = [&](const Frame& frame) {
-        require(fuzz::row_codes(frame, 25) == row_25, "the line input changed row 25");
-        if (reading && !shows_break_message(frame))
-            require(frame.cursor.visible, "the cursor is hidden while a line is typed");
+        require(row_25_kept(frame), "the line input changed row 25");
+        // While a line is typed the cursor shows; only the break message waits without it.
+        if (reading && !frame.cursor.visible)
+            require(shows_break_message(frame), "the cursor is hidden while a line is typed");
     };
     try {
         for (;;) {
@@ -59,8 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     "after a line the cursor is not at the start of a row of the window");
             require(console.frame().cursor.visible == cursor_visible,
                     "the cursor's visibility is not given back after a line");
-            require(fuzz::row_codes(console.frame(), 25) == row_25,
-                    "the line input changed row 25");
+            require(row_25_kept(console.frame()), "the line input changed row 25");
         }
     } catch (const testing::KeysExhausted&) {
     } catch (const ProgramEnd&) {

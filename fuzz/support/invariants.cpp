@@ -17,12 +17,11 @@ void check_frame(const Frame& frame) {
     require(c.column >= 1 && c.column <= screen_columns, "cursor column outside 1-80");
     require(c.start_line >= 0 && c.start_line <= 31 && c.stop_line >= 0 && c.stop_line <= 31,
             "cursor scan lines outside 0-31");
-    for (const auto& row : frame.cells) {
-        for (const Cell& cell : row) {
-            require(cell.foreground <= 15, "cell foreground outside 0-15");
-            require(cell.background <= 7, "cell background outside 0-7");
-        }
-    }
+    bool colours_in_range = true;
+    for (const auto& row : frame.cells)
+        for (const Cell& cell : row)
+            colours_in_range = colours_in_range && cell.foreground <= 15 && cell.background <= 7;
+    require(colours_in_range, "a cell's colours outside 0-15 on 0-7");
 }
 
 std::string row_codes(const Frame& frame, int row) {
@@ -38,8 +37,7 @@ bool row_contains(const Frame& frame, int row, std::string_view codes) {
 
 void CheckedTerminal::present(const Frame& frame) {
     check_frame(frame);
-    if (on_present) on_present(frame);
-    ScriptedTerminal::present(frame);
+    PacedTerminal::present(frame);
 }
 
 }  // namespace orbical::fuzz

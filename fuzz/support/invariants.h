@@ -1,12 +1,11 @@
 // What must hold whatever the input: checked by every fuzz target.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "console/frame.h"
-#include "support/scripted_terminal.h"
+#include "support/paced_terminal.h"
 
 namespace orbical::fuzz {
 
@@ -22,13 +21,11 @@ void check_frame(const Frame& frame);
 std::string row_codes(const Frame& frame, int row);
 bool row_contains(const Frame& frame, int row, std::string_view codes);
 
-// A scripted terminal that checks every frame the program presents, then hands it on.
-class CheckedTerminal : public testing::ScriptedTerminal {
+// A paced terminal that checks every frame the program presents, then hands it on.
+class CheckedTerminal : public PacedTerminal {
   public:
-    using ScriptedTerminal::ScriptedTerminal;
+    using PacedTerminal::PacedTerminal;
     void present(const Frame& frame) override;
-
-    std::function<void(const Frame&)> on_present;
 };
 
 }  // namespace orbical::fuzz
