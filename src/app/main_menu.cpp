@@ -11,7 +11,7 @@ namespace {
 
 void draw_menu_items(TextConsole& console) {
     console.write_line(at_column(27, "M E N U    P R I N C I P A L"_cp));
-    console.write_line(at_column(27, repeated(28, "═"_cp)));
+    console.write_line(at_column(27, repeat_char(28, "═"_cp)));
     console.write_line(" ");
     console.write_line(at_column(18, "( E ) xplications des calculs"_cp));
     console.write_line(" ");

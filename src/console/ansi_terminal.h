@@ -19,7 +19,7 @@ struct TerminalLost : std::runtime_error {
 };
 
 class AnsiTerminal : public Terminal {
-  public:
+public:
     // Takes over the terminal on standard input and output; the destructor gives it back,
     // leaving what it shows as it is.
     AnsiTerminal();
@@ -36,7 +36,7 @@ class AnsiTerminal : public Terminal {
     Clock::time_point now() override;
     void sleep_until(Clock::time_point when) override;
 
-  private:
+private:
     // Takes in the bytes and signals that have come, waiting for them at most timeout_ms
     // (-1: as long as it takes).
     void service(int timeout_ms);

@@ -16,7 +16,7 @@
 namespace orbical {
 
 class KeyDecoder {
-  public:
+public:
     // Decodes the bytes; every key completed by them is appended to keys, in order. A
     // sequence cut between two reads is held until the rest comes.
     void feed(std::string_view bytes, std::deque<std::string>& keys);
@@ -27,7 +27,7 @@ class KeyDecoder {
     // Alt+O), and anything else held is dropped.
     void timeout(std::deque<std::string>& keys);
 
-  private:
+private:
     enum class State : unsigned char {
         ground,
         utf8,                // inside a multi-byte character

@@ -17,7 +17,7 @@ enum class LineKeyResult {
 };
 
 class LineEditor {
-  public:
+public:
     static constexpr std::size_t max_length = 255;
 
     // One key text: a character code, or code 0 and a scan code.
@@ -27,7 +27,7 @@ class LineEditor {
     std::size_t cursor() const { return cursor_; }
     bool inserting() const { return inserting_; }
 
-  private:
+private:
     LineKeyResult press_character(unsigned char code);
     LineKeyResult press_extended(int scan_code);
     // Typed characters and Tab's blanks: overwrite at the cursor, or insert there.

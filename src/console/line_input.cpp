@@ -13,7 +13,7 @@ namespace {
 // over the next rows when it is longer than the rest of the row; passing row 24 scrolls
 // the text window, and the start of the line moves up with it.
 class LineEcho {
-  public:
+public:
     explicit LineEcho(ScreenModel& model)
         : model_(model), row_(model.row()), column_(model.column()) {}
 
@@ -42,7 +42,7 @@ class LineEcho {
                             static_cast<int>(cell % screen_columns) + (at_end ? 2 : 1));
     }
 
-  private:
+private:
     ScreenModel& model_;
     int row_;
     int column_;             // 81 when the prompt ended in column 80

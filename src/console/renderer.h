@@ -13,7 +13,7 @@
 namespace orbical {
 
 class Renderer {
-  public:
+public:
     explicit Renderer(TerminalStyle style = {}) : style_(style) {}
 
     // What brings the terminal from the last frame sent to this one; empty when nothing
@@ -25,7 +25,7 @@ class Renderer {
     // caller did it): nothing of the last frame is on it any more.
     void screen_cleared();
 
-  private:
+private:
     struct Pen {
         int foreground;
         int background;

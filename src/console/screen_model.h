@@ -9,7 +9,7 @@
 namespace orbical {
 
 class ScreenModel {
-  public:
+public:
     const Frame& frame() const { return frame_; }
     int row() const { return row_; }
     // 1-80, or 81 in the pending-wrap state right after a character was written in column 80.
@@ -33,7 +33,7 @@ class ScreenModel {
     // The code shown in a cell; code 0 reads as a blank.
     int read_cell(int row, int column) const;
 
-  private:
+private:
     void glyph(unsigned char code);
     void scroll_window();
     void place(int row, int column);

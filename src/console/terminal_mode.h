@@ -10,7 +10,7 @@
 namespace orbical {
 
 class TerminalMode {
-  public:
+public:
     // Saves the mode of the terminal on input_fd, installs the signal handlers and switches
     // to raw mode. hand_back: the bytes that give the terminal its state back (at most 128);
     // the cursor then goes to column 1 of the row below the last row set. take_again: the

@@ -15,7 +15,7 @@ namespace orbical {
 struct ProgramEnd {};
 
 class TextConsole {
-  public:
+public:
     explicit TextConsole(Terminal& terminal) : terminal_(terminal) {}
     TextConsole(const TextConsole&) = delete;
     TextConsole& operator=(const TextConsole&) = delete;
@@ -55,7 +55,7 @@ class TextConsole {
     int cursor_column() const { return model_.column(); }  // 81 while a wrap is pending
     Terminal& terminal() { return terminal_; }
 
-  private:
+private:
     void wait_for_tone();
 
     Terminal& terminal_;

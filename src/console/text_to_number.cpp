@@ -29,7 +29,7 @@ int digit_value(char c, int base) {
 
 // Reads the text past the ignored characters, one character at a time.
 class Reader {
-  public:
+public:
     explicit Reader(std::string_view text) : text_(text) {}
     char peek() {
         while (at_ < text_.size() && ignored(text_[at_])) ++at_;
@@ -37,7 +37,7 @@ class Reader {
     }
     void skip() { ++at_; }
 
-  private:
+private:
     std::string_view text_;
     std::size_t at_ = 0;
 };

@@ -10,7 +10,7 @@ constexpr char cursor_right = 28;
 constexpr char cursor_left = 29;
 
 class FieldView {
-  public:
+public:
     FieldView(TextConsole& console, int row, int column)
         : console_(console), row_(row), column_(column) {}
 
@@ -52,7 +52,7 @@ class FieldView {
         }
     }
 
-  private:
+private:
     int cell(int position) const { return column_ + position - 1; }
 
     // Only the cells from the cursor to the old end of the text change.

@@ -31,7 +31,7 @@ struct EditorStep {
 };
 
 class FieldEditorState {
-  public:
+public:
     static constexpr char fill_character = '.';
 
     // A longer initial text is cut to the field's length, so the field never overflows.
@@ -51,7 +51,7 @@ class FieldEditorState {
     // The field's cells while editing: the text, then fill characters.
     std::string display() const;
 
-  private:
+private:
     EditorStep typed(int code);
     EditorStep remove_at_cursor();
     void open();

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "console/cp437.h"
+#include "console/text_ops.h"
 #include "entry/action_bar.h"
 #include "entry/field_parts.h"
-#include "entry/screen_rows.h"
 #include "screens/banner.h"
 #include "screens/row_text.h"
 
@@ -26,10 +26,10 @@ void draw_location_screen(ProgramState& state) {
         state.console,
         {
             {26, "Calculs de Pointage d'antenne"_cp.str()},
-            {26, repeated(29, "═"_cp)},
+            {26, repeat_char(29, "═"_cp)},
             {1, " "},
             {6, "Situation Géographique de l'Antenne"_cp.str()},
-            {6, repeated(35, "═"_cp)},
+            {6, repeat_char(35, "═"_cp)},
             {1, " "},
             {6, "Longitude de la position de réception --------------- ....,..  degrés"_cp.str()},
             {1, " "},

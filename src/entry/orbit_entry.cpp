@@ -3,9 +3,9 @@
 #include <array>
 
 #include "console/cp437.h"
+#include "console/text_ops.h"
 #include "entry/action_bar.h"
 #include "entry/field_parts.h"
-#include "entry/screen_rows.h"
 #include "screens/banner.h"
 #include "screens/row_text.h"
 
@@ -25,7 +25,7 @@ void draw_orbit_screen(ProgramState& state) {
         state.console,
         {
             {11, "Saisie des coordonnées Orbitales du Satellite non répertorié"_cp.str()},
-            {11, repeated(60, "═"_cp)},
+            {11, repeat_char(60, "═"_cp)},
             {1, " "},
             {1, " "},
             {6, "Valeur de la position orbitale   ...,..   degrés"_cp.str()},

@@ -1,6 +1,7 @@
 #include "pointing/results_screen.h"
 
 #include "console/cp437.h"
+#include "console/text_ops.h"
 #include "pointing/look_angles.h"
 #include "screens/banner.h"
 #include "screens/row_text.h"
@@ -10,7 +11,7 @@ namespace orbical {
 namespace {
 
 void write_box(TextConsole& console) {
-    const std::string rule = repeated(61, "═"_cp);
+    const std::string rule = repeat_char(61, "═"_cp);
     console.write_line(row_text({{9, "╔"_cp}, {10, rule}, {71, "╗"_cp}}));
     console.write_line(row_text(
         {{9, "║"_cp}, {16, "Voici donc la position en orbite et la latitude"_cp}, {71, "║"_cp}}));

@@ -1,6 +1,7 @@
 #include "screens/banner.h"
 
 #include "console/cp437.h"
+#include "console/text_ops.h"
 #include "screens/row_text.h"
 
 namespace orbical {
@@ -11,10 +12,10 @@ namespace {
 // credit-box text is exactly 80 characters: written without line end, it fills its row and
 // the pending wrap carries the next one to the row below.
 std::string top_row() {
-    return "╔"_cp.str() + repeated(78, "═"_cp) + "╗"_cp.str();
+    return "╔"_cp.str() + repeat_char(78, "═"_cp) + "╗"_cp.str();
 }
 std::string bottom_row() {
-    return "╚"_cp.str() + repeated(78, "═"_cp) + "╝"_cp.str();
+    return "╚"_cp.str() + repeat_char(78, "═"_cp) + "╝"_cp.str();
 }
 
 constexpr auto credit_text = "Programme offert aux lecteurs de la revue DREVLAN"_cp;
@@ -52,7 +53,7 @@ void show_pointing_header(ProgramState& state) {
     TextConsole& console = state.console;
     draw_banner(state);
     console.write_line(at_column(27, "Calculs du Pointage d'Antenne"_cp));
-    console.write_line(at_column(27, repeated(29, "═"_cp)));
+    console.write_line(at_column(27, repeat_char(29, "═"_cp)));
     console.write_line(" ");
     console.set_cursor_shape(true, 0, 13);
 }

@@ -1,6 +1,7 @@
 #include "screens/explanations_screen.h"
 
 #include "console/cp437.h"
+#include "console/text_ops.h"
 #include "screens/row_text.h"
 
 namespace orbical {
@@ -11,10 +12,10 @@ void show_explanations(ProgramState& state) {
     console.clear_screen();
     console.set_cursor_shape(false);
     // The rules are 79 long: column 80 stays blank and no row is skipped.
-    console.write_line(repeated(79, "▀"_cp));
+    console.write_line(repeat_char(79, "▀"_cp));
     console.write_line(
         at_column(6, "Calcul de l'azimut et du site pour les satellites géostationnaires"_cp));
-    console.write_line(repeated(79, "─"_cp));
+    console.write_line(repeat_char(79, "─"_cp));
     console.write_line();
     console.write_line(
         at_column(9, "Formules de calcul dans la revue DREVLAN janvier 91 page 43 à 46"_cp));

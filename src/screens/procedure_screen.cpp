@@ -1,8 +1,8 @@
 #include "screens/procedure_screen.h"
 
 #include "console/cp437.h"
+#include "console/text_ops.h"
 #include "entry/action_bar.h"
-#include "entry/screen_rows.h"
 #include "screens/banner.h"
 #include "screens/row_text.h"
 
@@ -17,7 +17,7 @@ void draw_procedure_screen(ProgramState& state) {
         state.console,
         {
             {27, "Calculs du Pointage d'Antenne"_cp.str()},
-            {27, repeated(29, "═"_cp)},
+            {27, repeat_char(29, "═"_cp)},
             {1, " "},
             {3, "L'opération se déroule en deux temps"_cp.str()},
             {1, " "},

@@ -11,4 +11,8 @@ std::string row_text(std::initializer_list<Placed> pieces) {
     return row;
 }
 
+void write_rows(TextConsole& console, std::initializer_list<ScreenRow> rows) {
+    for (const ScreenRow& row : rows) console.write_line(at_column(row.column, row.text));
+}
+
 }  // namespace orbical

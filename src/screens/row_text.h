@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/text_console.h"
+
 namespace orbical {
 
 // A text whose first character stands in the given column (1-based).
@@ -19,9 +21,15 @@ std::string row_text(std::initializer_list<Placed> pieces);
 inline std::string at_column(int column, std::string_view text) {
     return row_text({{column, text}});
 }
-// n copies of the one-character text glyph.
-inline std::string repeated(int n, std::string_view glyph) {
-    return std::string(static_cast<std::size_t>(n), glyph.front());
-}
+
+// A body row of a screen: one text written from column 1, its first visible character in
+// the given column.
+struct ScreenRow {
+    int column;
+    std::string text;  // without its leading blanks
+};
+
+// Writes each row, leading blanks included, then a line end.
+void write_rows(TextConsole& console, std::initializer_list<ScreenRow> rows);
 
 }  // namespace orbical

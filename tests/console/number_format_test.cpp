@@ -170,7 +170,7 @@ TEST(FormatTemplate, CodePageCharactersAreLiterals) {
 }
 
 class ConsoleNumbers : public ::testing::Test {
-  protected:
+protected:
     testing::ScriptedTerminal terminal;
     TextConsole console{terminal};
     void SetUp() override { console.clear_screen(); }

@@ -29,7 +29,7 @@ const std::string up = extended_key(scan::up);
 
 // A cleared screen in the normal colours with the cursor hidden, as the screens leave it.
 class LineInput : public ::testing::Test {
-  protected:
+protected:
     LineInput() {
         console.set_colour(7, 1);
         console.clear_screen();

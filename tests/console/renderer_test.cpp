@@ -41,7 +41,7 @@ void put(Frame& frame, int row, int column, std::string_view codes, int foregrou
 // feeds without carriage return (raw output), deferred wrap at the right margin, SGR colours,
 // cursor visibility and shape. Anything else it is sent fails the test.
 class VirtualTerminal {
-  public:
+public:
     struct Shown {
         std::string glyph = " ";
         std::string foreground = "default";
@@ -78,7 +78,7 @@ class VirtualTerminal {
     bool cursor_visible() const { return cursor_visible_; }
     std::string cursor_shape() const { return cursor_shape_; }
 
-  private:
+private:
     void glyph(const std::string& utf8) {
         if (wrap_) {
             if (row_ == 25) ADD_FAILURE() << "a wrap scrolled the screen";

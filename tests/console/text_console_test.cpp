@@ -20,7 +20,7 @@ using testing::text_rows;
 // A console whose rows carry their numbers ("r01" ... "r24", and "row 25" on row 25), so
 // that a test sees every row that moved or changed.
 class MarkedConsole : public ::testing::Test {
-  protected:
+protected:
     MarkedConsole() {
         console.clear_screen();
         for (int r = 1; r <= window_rows; ++r) {
@@ -243,7 +243,7 @@ TEST_F(MarkedConsole, ReadCellGivesCodesWithCodeZeroAsBlank) {
 }
 
 class ConsoleSound : public ::testing::Test {
-  protected:
+protected:
     std::vector<SoundEvent> sounds() const { return terminal.sounds(); }
 
     ScriptedTerminal terminal;

@@ -27,7 +27,7 @@ const std::string program = ORBICAL_BINARY;
 
 // A scratch directory for what the shell around the program records.
 class Scratch {
-  public:
+public:
     Scratch() {
         std::string pattern = "/tmp/orbical-e2e-XXXXXX";
         path_ = mkdtemp(pattern.data());
@@ -41,7 +41,7 @@ class Scratch {
         return text.str();
     }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 

@@ -294,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, FieldEditorEnding, ::testing::ValuesIn(ending_cas
 
 // A terminal that runs a hook at the first key poll, when the field has just opened.
 class HookedTerminal : public testing::ScriptedTerminal {
-  public:
+public:
     using ScriptedTerminal::ScriptedTerminal;
     std::function<void()> at_first_poll;
     std::string poll_key() override {
