@@ -150,6 +150,7 @@ const Frames& frames() {
 void renderer_between(benchmark::State& state, const Frame& a, const Frame& b) {
     Renderer renderer(style_for("xterm-256color", ""));
     renderer.screen_cleared();
+    renderer.set_terminal_columns(screen_columns);
     benchmark::DoNotOptimize(renderer.render(a));
     std::size_t bytes = 0;
     bool flip = false;

@@ -12,7 +12,7 @@ struct screen;
 namespace orbical::bench {
 
 class NcursesScreen {
-  public:
+public:
     // An xterm-256color terminal of 80x25 on that file; ncurses writes only at refreshes.
     explicit NcursesScreen(std::FILE* output);
     // The terminal at hand, of the size it tells, with its keys on input.
@@ -27,7 +27,7 @@ class NcursesScreen {
     // Hands the terminal back (endwin).
     void end();
 
-  private:
+private:
     short pair_of(const Cell& cell);
 
     void set_up();

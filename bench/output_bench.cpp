@@ -24,8 +24,6 @@ using namespace orbical::bench;
 
 namespace {
 
-// A frame counts as a new screen when a quarter of its cells change.
-constexpr int new_screen_cells = screen_rows * screen_columns / 4;
 constexpr int replays = 200;
 
 const TerminalStyle style = style_for("xterm-256color", "");
@@ -49,6 +47,7 @@ Output orbical_output(const std::vector<SessionFrame>& session) {
     out.start = take_over_sequence(style, screen_rows);
     Renderer renderer(style);
     renderer.screen_cleared();
+    renderer.set_terminal_columns(screen_columns);
     for (const SessionFrame& f : session) out.frames.push_back(renderer.render(f.frame));
     out.end = hand_back_sequence(style) + "\x1b[" +
               std::to_string(session.back().frame.cursor.row) + ";1H\n";
@@ -107,6 +106,7 @@ Cpu orbical_cpu(const std::vector<SessionFrame>& session) {
         [[maybe_unused]] ssize_t w = write(null, start.data(), start.size());
         Renderer renderer(style);
         renderer.screen_cleared();
+        renderer.set_terminal_columns(screen_columns);
         const double t1 = cpu_seconds();
         for (const SessionFrame& f : session) {
             const std::string bytes = renderer.render(f.frame);
@@ -181,7 +181,7 @@ int main(int argc, char** argv) {
         const FrameChange change = change_between(shown, session[i].frame);
         shown = session[i].frame;
         const std::size_t a = ours.frames[i].size(), b = theirs.frames[i].size();
-        const bool new_screen = change.cells >= new_screen_cells;
+        const bool new_screen = session[i].new_screen;
         if (new_screen) worst_new_screen = std::max(worst_new_screen, ratio(a, b));
         if (session[i].typed_in_field) worst_typed = std::max(worst_typed, a);
         std::printf("%5zu  %-28s %7d %7d  %8zu %8zu %6.2f%s\n", i + 1, session[i].step.c_str(),

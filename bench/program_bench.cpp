@@ -67,7 +67,7 @@ const std::vector<Key> session_keys = {
 };
 
 class PtyProgram {
-  public:
+public:
     PtyProgram(const char* path, const char* argument) {
         winsize size{};
         size.ws_row = 25;
@@ -162,7 +162,7 @@ class PtyProgram {
         return {usage.ru_maxrss, seconds(usage.ru_utime) + seconds(usage.ru_stime), status};
     }
 
-  private:
+private:
     // Follows DECCKM in the output, also when a read cuts the sequence.
     void note_cursor_key_mode(std::string_view bytes) {
         const std::string seen = tail_ + std::string(bytes);

@@ -18,42 +18,45 @@ struct Step {
     std::string key;
     std::string label;
     bool typed_in_field = false;
+    bool new_screen = false;
 };
 
 std::vector<Step> session_steps() {
     std::vector<Step> steps;
-    const auto key = [&](std::string k, std::string label) { steps.push_back({k, label}); };
+    const auto screen = [&](std::string key, std::string label) {
+        steps.push_back({key, label, false, true});
+    };
+    const auto key = [&](std::string key, std::string label) { steps.push_back({key, label}); };
     const auto type = [&](char c) {
         steps.push_back({std::string(1, c), std::string("typed ") + c, true});
     };
-    const auto enter = [&](std::string label) { key("\r", "Enter: " + label); };
-    key("x", "title: a key");
-    key("E", "menu: E");
-    key("x", "explanations: a key");
-    key("L", "menu: L");
-    key("x", "list page: a key");
-    key("A", "menu: A");
-    key("x", "notice: a key");
-    key("C", "menu: C");
-    key("V", "procedure: V");
+    screen("x", "title: a key");
+    screen("E", "menu: E");
+    screen("x", "explanations: a key");
+    screen("L", "menu: L");
+    screen("x", "list page: a key");
+    screen("A", "menu: A");
+    screen("x", "notice: a key");
+    screen("C", "menu: C");
+    screen("V", "procedure: V");
     // The longitude typed 7, corrected to 6; no decimals.
     type('7');
     key(extended_key(scan::left), "Left");
     type('6');
-    enter("longitude, decimals");
-    enter("latitude");
+    key("\r", "Enter: longitude, decimals");
+    key("\r", "Enter: latitude");
     // The latitude typed 49, corrected to 48.
     type('4');
     type('9');
     key(std::string(1, '\x08'), "Backspace");
     type('8');
-    enter("latitude, decimals");
-    enter("action bar");
-    key("V", "location: V");
+    key("\r", "Enter: latitude, decimals");
+    key("\r", "Enter: action bar");
+    screen("V", "location: V");
     key("3", "choice: 3");
-    key("\r", "choice: Enter");
-    key("x", "results: a key");
-    key("Q", "menu: Q");
+    screen("\r", "choice: Enter");
+    screen("x", "results: a key");
+    screen("Q", "menu: Q");
     return steps;
 }
 
@@ -68,10 +71,11 @@ std::vector<SessionFrame> record_session() {
     std::vector<SessionFrame> frames;
     terminal.on_present = [&](const Frame& frame) {
         const std::size_t given = keys.size() - terminal.keys_left();
-        SessionFrame recorded{frame, "start"};
+        SessionFrame recorded{frame, "start", false, true};
         if (given > 0) {
             recorded.step = steps[given - 1].label;
             recorded.typed_in_field = steps[given - 1].typed_in_field;
+            recorded.new_screen = steps[given - 1].new_screen;
         }
         frames.push_back(std::move(recorded));
     };

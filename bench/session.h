@@ -14,6 +14,7 @@ struct SessionFrame {
     Frame frame;
     std::string step;             // what the user had just done: "start", "E", "typed 6"…
     bool typed_in_field = false;  // the step was a character typed into a field
+    bool new_screen = false;      // the program cleared the screen and drew a new one
 };
 
 // Every frame the program presents, in order, from its start to its end.

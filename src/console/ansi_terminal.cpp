@@ -54,6 +54,7 @@ AnsiTerminal::AnsiTerminal()
     const Size size = terminal_size();
     send(take_over_sequence(style_, size.rows));
     renderer_.screen_cleared();
+    renderer_.set_terminal_columns(size.columns);
     if (!large_enough(size)) redraw_whole();
 }
 
@@ -127,6 +128,7 @@ void AnsiTerminal::read_keys() {
 void AnsiTerminal::redraw_whole() {
     const Size size = terminal_size();
     fits_ = large_enough(size);
+    renderer_.set_terminal_columns(size.columns);
     if (fits_) {
         send(renderer_.redraw(frame_));
         mode_.set_last_row(frame_.cursor.row);

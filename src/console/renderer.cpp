@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <type_traits>
 
 #include "console/cp437.h"
 
@@ -11,6 +13,11 @@ namespace {
 
 constexpr std::string_view sync_begin = "\x1b[?2026h";
 constexpr std::string_view sync_end = "\x1b[?2026l";
+// A frame of a few bytes goes out in one write and shows at once: the wrapper would only add
+// its 16 bytes to it (a typed character is one byte).
+constexpr std::size_t unwrapped_frame_bytes = 64;
+// A cell the terminal shows in its default colours after a row move: equal to no cell.
+constexpr Cell unknown_cell{32, 255, 255};
 
 // The ANSI colour number of each of the PC's eight base colours: the PC counts blue, green,
 // red as bits 0, 1, 2, ANSI the other way round.
@@ -83,11 +90,27 @@ int cursor_shape_parameter(const CursorState& cursor, bool linux_console) {
     return 6;
 }
 
+bool is_blank(const Cell& cell) {
+    return cell.code == ' ' || cell.code == 0;
+}
+bool same_blank(const Cell& cell, const Cell& blank) {
+    return is_blank(cell) && cell.foreground == blank.foreground &&
+           cell.background == blank.background;
+}
+
+// What drawing a row costs at least: the glyphs that are not blank.
+int glyph_bytes(const std::array<Cell, screen_columns>& row) {
+    std::size_t bytes = 0;
+    for (const Cell& cell : row)
+        if (!is_blank(cell)) bytes += cp437_glyph_utf8(cell.code).size();
+    return static_cast<int>(bytes);
+}
+
 }  // namespace
 
 std::string Renderer::render(const Frame& frame) {
     std::string body = draw(frame);
-    if (body.empty()) return body;
+    if (body.size() <= unwrapped_frame_bytes) return body;
     return std::string(sync_begin) + body + std::string(sync_end);
 }
 
@@ -108,17 +131,167 @@ std::string Renderer::draw(const Frame& frame) {
         out += "\x1b[?25l";
         cursor_visible_ = false;
     }
-    for (int row = 1; row <= screen_rows; ++row) {
-        for (int column = 1; column <= screen_columns; ++column) {
-            const Cell& cell = frame.at(row, column);
-            if (shown_ && shown_->at(row, column) == cell) continue;
-            move_to(out, frame, row, column);
-            put(out, cell);
+    // Rows that moved are moved by the terminal when that comes out shorter than drawing
+    // them again: both are tried.
+    if (const auto move = row_move(frame)) {
+        Renderer moved = *this;
+        std::string moved_cells;
+        moved.move_rows(moved_cells, *move);
+        moved.draw_cells(moved_cells, frame);
+        std::string cells;
+        draw_cells(cells, frame);
+        if (moved_cells.size() < cells.size()) {
+            *this = std::move(moved);
+            cells = std::move(moved_cells);
         }
+        out += cells;
+    } else {
+        draw_cells(out, frame);
     }
     shown_ = frame;
     if (frame.cursor.visible) show_cursor(out, frame.cursor);
     return out;
+}
+
+bool Renderer::changed(const Frame& frame, int row, int column) const {
+    return !shown_ || !(shown_->at(row, column) == frame.at(row, column));
+}
+
+void Renderer::draw_cells(std::string& out, const Frame& frame) {
+    for (int row = 1; row <= screen_rows; ++row) draw_row(out, frame, row);
+}
+
+void Renderer::draw_row(std::string& out, const Frame& frame, int row) {
+    int last_changed = 0;
+    for (int column = 1; column <= screen_columns; ++column)
+        if (changed(frame, row, column)) last_changed = column;
+    int written_to = 0;  // the cells up to here are written, not erased
+    for (int column = 1; column <= last_changed; ++column) {
+        const Cell& cell = frame.at(row, column);
+        if (!changed(frame, row, column)) continue;
+        if (column > written_to) {
+            using How = Erase::How;
+            const Erase erase = erase_for(frame, row, column, last_changed);
+            if (erase.how != How::write) {
+                move_to(out, frame, row, erase.how == How::to_line_start ? erase.end - 1 : column);
+                set_pen(out, Pen{cell.foreground, cell.background});
+                out += erase.how == How::to_line_start ? "\x1b[1K"
+                       : erase.how == How::to_line_end ? "\x1b[K"
+                                                       : csi(erase.end - column, 'X');
+                column = erase.end - 1;
+                continue;
+            }
+            written_to = erase.end - 1;
+        }
+        move_to(out, frame, row, column);
+        put(out, cell);
+    }
+}
+
+// Writing a run costs a byte for each changed blank and, between them, the cheaper of
+// writing the unchanged cells again and a move (about four bytes). Erasing costs its
+// sequence, and a move past the run when a change follows on the row (EL 1 leaves the
+// cursor on the run's last blank: only that blank is written again).
+Renderer::Erase Renderer::erase_for(const Frame& frame, int row, int column,
+                                    int last_changed) const {
+    using How = Erase::How;
+    const Cell& blank = frame.at(row, column);
+    if (!is_blank(blank)) return {How::write, column + 1};
+    int end = column;
+    int writing = 0;
+    int gap = 0;
+    for (; end <= screen_columns && same_blank(frame.at(row, end), blank); ++end) {
+        if (changed(frame, row, end)) {
+            writing += 1 + std::min(gap, 4);
+            gap = 0;
+        } else {
+            ++gap;
+        }
+    }
+    const bool more = last_changed >= end;
+    bool from_line_start = more;
+    for (int c = 1; c < column && from_line_start; ++c)
+        from_line_start = same_blank(frame.at(row, c), blank);
+
+    How how = How::characters;
+    int erasing = static_cast<int>(csi(end - column, 'X').size()) + (more ? 4 : 0);
+    if (from_line_start) {
+        how = How::to_line_start, erasing = 5;
+    } else if (end > screen_columns && exact_width_) {
+        how = How::to_line_end, erasing = 3;
+    }
+    return {erasing < writing ? how : How::write, end};
+}
+
+// The block of rows of the text window that, shifted, would spare the most glyphs. Only the
+// shifts that bring some changed row its content are looked at.
+std::optional<Renderer::RowMove> Renderer::row_move(const Frame& frame) const {
+    if (!shown_) return std::nullopt;
+    static_assert(std::has_unique_object_representations_v<Cell>, "rows are compared as bytes");
+    const auto same = [&](int row, int source) {
+        return std::memcmp(&frame.cells[row - 1], &shown_->cells[source - 1],
+                           sizeof frame.cells[0]) == 0;
+    };
+    std::array<int, window_rows + 1> glyphs{};   // of the rows that changed; 0 for the others
+    std::array<bool, 2 * window_rows> shifts{};  // shift + window_rows
+    bool any = false;
+    for (int row = 1; row <= window_rows; ++row) {
+        if (same(row, row)) continue;
+        glyphs[row] = glyph_bytes(frame.cells[row - 1]);
+        if (glyphs[row] == 0) continue;
+        for (int source = 1; source <= window_rows; ++source) {
+            if (source != row && same(row, source)) {
+                shifts[static_cast<std::size_t>(source - row + window_rows)] = true;
+                any = true;
+            }
+        }
+    }
+    if (!any) return std::nullopt;
+    RowMove best;
+    int best_saved = 0;
+    for (int shift = 1 - window_rows; shift < window_rows; ++shift) {
+        if (!shifts[static_cast<std::size_t>(shift + window_rows)]) continue;
+        int first = 0;
+        int saved = 0;
+        for (int row = 1; row <= window_rows + 1; ++row) {
+            const int source = row + shift;
+            if (row <= window_rows && source >= 1 && source <= window_rows && same(row, source)) {
+                if (first == 0) first = row, saved = 0;
+                saved += glyphs[row];
+            } else if (first != 0) {
+                if (saved > best_saved) best = {first, row - 1, shift}, best_saved = saved;
+                first = 0;
+            }
+        }
+    }
+    if (best_saved == 0) return std::nullopt;
+    return best;
+}
+
+// A scrolling region over the block and the rows it comes from, lines deleted (the rows
+// move up) or inserted (down) at its top. The rows the move empties are filled in the
+// default colours, so that nothing beyond column 80 is coloured; they are drawn afterwards.
+void Renderer::move_rows(std::string& out, const RowMove& move) {
+    const int count = move.shift > 0 ? move.shift : -move.shift;
+    const int top = move.shift > 0 ? move.first : move.first + move.shift;
+    const int bottom = move.shift > 0 ? move.last + move.shift : move.last;
+    out += "\x1b[" + std::to_string(top) + ';' + std::to_string(bottom) + 'r';
+    out += cursor_position(top, 1);
+    out += "\x1b[0m";
+    pen_.reset();
+    out += csi(count, move.shift > 0 ? 'M' : 'L');
+    out += "\x1b[r";  // the whole screen again; the cursor goes to the top left
+    position_ = Position{1, 1};
+
+    Frame moved = *shown_;
+    for (int row = top; row <= bottom; ++row) {
+        const int source = row + move.shift;
+        if (source >= top && source <= bottom)
+            moved.cells[row - 1] = shown_->cells[source - 1];
+        else
+            moved.cells[row - 1].fill(unknown_cell);
+    }
+    shown_ = moved;
 }
 
 // The cheapest way there: an absolute position, a relative move, or (on the same row, when
@@ -145,7 +318,9 @@ void Renderer::move_to(std::string& out, const Frame& frame, int row, int column
                 if (at.column > 0 && column > at.column) {
                     horizontal = shorter(horizontal, csi(column - at.column, 'C'));
                 } else if (at.column > 0) {
+                    // Backspaces move left without erasing anything in raw output.
                     horizontal = shorter(horizontal, csi(at.column - column, 'D'));
+                    horizontal = shorter(horizontal, std::string(at.column - column, '\b'));
                 }
             }
         }

@@ -1,7 +1,9 @@
 // Turns the console's frames into the bytes that show them on an ANSI terminal: only the
 // cells that changed since the last frame, with the cheapest cursor moves and colour changes,
-// in one synchronized update. Pure: the caller writes the bytes. The terminal must be in raw
-// output mode (a line feed moves down only) and have at least 25 rows.
+// runs of blanks erased, rows that moved moved by the terminal, in one synchronized update.
+// Pure: the caller writes the bytes. The terminal must be in raw output mode (a line feed
+// moves down only), erase in the current background colour and have at least 25 rows; it
+// may be wider than 80 columns: nothing is erased or coloured beyond column 80.
 #pragma once
 
 #include <optional>
@@ -24,6 +26,9 @@ public:
     // The terminal was cleared in its default colours with its cursor at the top left (the
     // caller did it): nothing of the last frame is on it any more.
     void screen_cleared();
+    // The terminal's width, once known. Rows are erased to their end only on a terminal of
+    // exactly 80 columns: on a wider one that would colour the cells beyond column 80.
+    void set_terminal_columns(int columns) { exact_width_ = columns == screen_columns; }
 
 private:
     struct Pen {
@@ -36,7 +41,27 @@ private:
         int column;  // 0 once a glyph went into column 80: a wider terminal is at 81
     };
 
+    // Rows first..last of the new frame are rows first+shift..last+shift of the shown one.
+    struct RowMove {
+        int first = 0;
+        int last = 0;
+        int shift = 0;
+    };
+    // A run of blanks in one pen, erased rather than written: ECH from its first cell, EL 1
+    // from its last one (blanks reach back to column 1), or EL (it reaches column 80).
+    struct Erase {
+        enum class How { write, characters, to_line_start, to_line_end };
+        How how = How::write;
+        int end = 0;  // the column after the run
+    };
+
     std::string draw(const Frame& frame);
+    void draw_cells(std::string& out, const Frame& frame);
+    void draw_row(std::string& out, const Frame& frame, int row);
+    Erase erase_for(const Frame& frame, int row, int column, int last_changed) const;
+    bool changed(const Frame& frame, int row, int column) const;
+    std::optional<RowMove> row_move(const Frame& frame) const;
+    void move_rows(std::string& out, const RowMove& move);
     void move_to(std::string& out, const Frame& frame, int row, int column);
     void put(std::string& out, const Cell& cell);
     void set_pen(std::string& out, Pen pen);
@@ -48,6 +73,7 @@ private:
     std::optional<Position> position_;  // the terminal's cursor, when known
     std::optional<bool> cursor_visible_;
     std::optional<int> cursor_shape_;  // the last shape sequence's parameter
+    bool exact_width_ = false;
 };
 
 }  // namespace orbical

@@ -15,7 +15,10 @@ namespace {
 constexpr std::string_view begin = "\x1b[?2026h";
 constexpr std::string_view end = "\x1b[?2026l";
 
+// What render gives for a body: frames of more than 64 bytes in the synchronized-update
+// wrapper, smaller ones as they are.
 std::string synced(const std::string& body) {
+    if (body.size() <= 64) return body;
     return std::string(begin) + body + std::string(end);
 }
 
@@ -38,8 +41,10 @@ void put(Frame& frame, int row, int column, std::string_view codes, int foregrou
 }
 
 // A minimal ANSI terminal, enough to check that the bytes show the frame: cursor moves, line
-// feeds without carriage return (raw output), deferred wrap at the right margin, SGR colours,
-// cursor visibility and shape. Anything else it is sent fails the test.
+// feeds without carriage return (raw output), backspace, deferred wrap at the right margin,
+// SGR colours, erasing in the current colours (ECH, EL, ED), a scrolling region with line
+// insertion and deletion, cursor visibility and shape. Anything else it is sent fails the
+// test.
 class VirtualTerminal {
 public:
     struct Shown {
@@ -61,6 +66,8 @@ public:
             } else if (c == '\n') {
                 if (row_ == 25) ADD_FAILURE() << "a line feed scrolled the screen";
                 row_ = std::min(row_ + 1, 25), wrap_ = false, ++i;
+            } else if (c == '\b') {
+                column_ = std::max(column_ - 1, 1), wrap_ = false, ++i;
             } else if (c < 0x20) {
                 ADD_FAILURE() << "unexpected control " << int(c);
                 ++i;
@@ -73,12 +80,17 @@ public:
     }
 
     const Shown& at(int row, int column) const { return cells_[row - 1][column - 1]; }
+    int columns() const { return columns_; }
     int row() const { return row_; }
     int column() const { return column_; }
     bool cursor_visible() const { return cursor_visible_; }
     std::string cursor_shape() const { return cursor_shape_; }
 
 private:
+    void erase(int row, int column) {
+        cells_[row - 1][column - 1] = Shown{" ", foreground_, background_};
+    }
+
     void glyph(const std::string& utf8) {
         if (wrap_) {
             if (row_ == 25) ADD_FAILURE() << "a wrap scrolled the screen";
@@ -139,8 +151,30 @@ private:
             column_ = arg(0, 1), wrap_ = false;
         } else if (name == "J") {
             for (int r = row_; r <= 25; ++r)
-                for (int c = r == row_ ? column_ : 1; c <= columns_; ++c)
-                    cells_[r - 1][c - 1] = Shown{" ", foreground_, background_};
+                for (int c = r == row_ ? column_ : 1; c <= columns_; ++c) erase(r, c);
+        } else if (name == "K") {
+            const int mode = arg(0, 0);
+            for (int c = mode == 0 ? column_ : 1; c <= (mode == 1 ? column_ : columns_); ++c)
+                erase(row_, c);
+        } else if (name == "X") {
+            for (int c = column_; c < column_ + arg(0, 1) && c <= columns_; ++c) erase(row_, c);
+        } else if (name == "r") {
+            top_ = arg(0, 1), bottom_ = arg(1, 25);
+            row_ = 1, column_ = 1, wrap_ = false;
+        } else if (name == "L" || name == "M") {
+            if (row_ < top_ || row_ > bottom_) ADD_FAILURE() << "lines moved outside the region";
+            for (int n = 0; n < arg(0, 1); ++n) {
+                const auto blank =
+                    std::vector<Shown>(columns_, Shown{" ", foreground_, background_});
+                if (final == 'L') {
+                    cells_.erase(cells_.begin() + (bottom_ - 1));
+                    cells_.insert(cells_.begin() + (row_ - 1), blank);
+                } else {
+                    cells_.erase(cells_.begin() + (row_ - 1));
+                    cells_.insert(cells_.begin() + (bottom_ - 1), blank);
+                }
+            }
+            column_ = 1, wrap_ = false;
         } else {
             ADD_FAILURE() << "unexpected sequence " << name << " " << parameters;
         }
@@ -175,6 +209,8 @@ private:
     int row_ = 1;
     int column_ = 1;
     bool wrap_ = false;
+    int top_ = 1;  // the scrolling region
+    int bottom_ = 25;
     std::string foreground_ = "default";
     std::string background_ = "default";
     bool cursor_visible_ = true;
@@ -214,6 +250,12 @@ void expect_shows(const VirtualTerminal& vt, const Frame& frame, bool truecolor)
                 << "row " << r << " column " << c;
             ASSERT_EQ(shown.background, shown_colour(cell.background, truecolor, false))
                 << "row " << r << " column " << c;
+        }
+    }
+    for (int r = 1; r <= 25; ++r) {
+        for (int c = 81; c <= vt.columns(); ++c) {
+            ASSERT_EQ(vt.at(r, c).glyph, " ") << "row " << r << " column " << c;
+            ASSERT_EQ(vt.at(r, c).background, "default") << "row " << r << " column " << c;
         }
     }
     ASSERT_EQ(vt.cursor_visible(), frame.cursor.visible);
@@ -273,12 +315,98 @@ TEST(Renderer, ChangedCellsAloneAreSentWithTheCheapestMoves) {
         {"glyphs of control codes, code 0 and code 255",
          [](Frame& f) { put(f, 3, 1, std::string("\x10\x11\x08\x00\xff\xdb", 6)); },
          "\x1b[3H\xe2\x96\xba\xe2\x97\x84\xe2\x97\x98 \xc2\xa0\xe2\x96\x88"},
+        {"a long run of blanks is erased",
+         [](Frame& f) { put(f, 5, 10, std::string(20, ' '), 7, 4); }, "\x1b[5;10H\x1b[41m\x1b[20X"},
+        {"a short one is written", [](Frame& f) { put(f, 5, 10, "   ", 7, 4); },
+         "\x1b[5;10H\x1b[41m   "},
+        {"blanks from column 1 are erased up to the last one, the cursor left beside what follows",
+         [](Frame& f) { put(f, 5, 1, std::string(20, ' ') + "X", 7, 4); },
+         "\x1b[5;20H\x1b[41m\x1b[1K X"},
+        {"backspaces move the cursor a few cells left",
+         [](Frame& f) {
+             put(f, 5, 10, "X"), f.cursor = CursorState{5, 8, true, 0, 13};
+         },
+         "\x1b[5;10HX\b\b\b\x1b[2 q\x1b[?25h"},
     };
     for (const auto& c : cases) {
         AfterBlueScreen s;
         c.change(s.frame);
         EXPECT_EQ(s.renderer.render(s.frame), synced(c.bytes)) << c.what;
     }
+}
+
+// A renderer and the terminal it draws on, of some width, showing the blue screen.
+struct BlueTerminal {
+    Renderer renderer;
+    VirtualTerminal vt;
+    explicit BlueTerminal(int columns) : vt(columns) {
+        renderer.set_terminal_columns(columns);
+        vt.feed("\x1b[H\x1b[J");
+        renderer.screen_cleared();
+        show(filled(7, 1));
+    }
+    std::string show(const Frame& frame) {
+        const std::string bytes = renderer.render(frame);
+        vt.feed(bytes);
+        return bytes;
+    }
+};
+
+// EL would colour the cells beyond column 80 of a wider terminal: only a terminal known to be
+// 80 columns wide has its rows erased to the end.
+TEST(Renderer, RowEndsAreErasedToTheEndOnlyOnAnEightyColumnTerminal) {
+    for (const int columns : {80, 100}) {
+        BlueTerminal t(columns);
+        Frame frame = filled(7, 1);
+        put(frame, 5, 61, std::string(20, ' '), 7, 4);
+        EXPECT_EQ(t.show(frame),
+                  columns == 80 ? "\x1b[5;61H\x1b[41m\x1b[K" : "\x1b[5;61H\x1b[41m\x1b[20X")
+            << columns << " columns";
+        expect_shows(t.vt, frame, false);
+    }
+}
+
+// Rows hold texts; the next frame has some of them elsewhere and the rest blank, as when the
+// closing screen brings the credit box up. The terminal moves them in a scrolling region
+// instead of having them sent again, and nothing beyond column 80 takes the blue.
+TEST(Renderer, RowsThatMovedAreMovedByTheTerminal) {
+    struct Case {
+        const char* what;
+        int from, to, count;
+        std::string region, lines;
+    };
+    const std::vector<Case> cases = {
+        {"three rows up by ten", 20, 10, 3, "\x1b[10;22r", "\x1b[10M"},
+        {"four rows down by nine", 5, 14, 4, "\x1b[5;17r", "\x1b[9L"},
+    };
+    for (const int columns : {80, 100}) {
+        for (const auto& c : cases) {
+            BlueTerminal t(columns);
+            Frame before = filled(7, 1);
+            for (int row = 1; row <= 24; ++row)
+                put(before, row, 3, std::string(60, static_cast<char>(0xB0 + row)));
+            t.show(before);
+            Frame after = filled(7, 1);
+            for (int k = 0; k < c.count; ++k)
+                after.cells[c.to + k - 1] = before.cells[c.from + k - 1];
+            const std::string bytes = t.show(after);
+            EXPECT_NE(bytes.find(c.region), std::string::npos) << c.what;
+            EXPECT_NE(bytes.find(c.lines), std::string::npos) << c.what;
+            EXPECT_LT(bytes.size(), 180u * c.count) << c.what << ": the rows were sent again";
+            expect_shows(t.vt, after, false);
+            EXPECT_EQ(t.renderer.render(after), "") << c.what;
+        }
+    }
+}
+
+TEST(Renderer, OnlyFramesOfMoreThanAFewBytesAreSynchronized) {
+    AfterBlueScreen s;
+    put(s.frame, 12, 40, "5");
+    EXPECT_EQ(s.renderer.render(s.frame), "\x1b[12;40H5");
+    put(s.frame, 12, 1, std::string(80, 'x'));
+    const std::string bytes = s.renderer.render(s.frame);
+    EXPECT_EQ(bytes.substr(0, begin.size()), begin);
+    EXPECT_EQ(bytes.substr(bytes.size() - end.size()), end);
 }
 
 TEST(Renderer, CursorFollowsTheModel) {
@@ -376,6 +504,7 @@ TEST(Renderer, TerminalShowsEveryFrameOfARandomRun) {
                 return std::uniform_int_distribution<int>(low, high)(random);
             };
             Renderer renderer(TerminalStyle{truecolor, false});
+            renderer.set_terminal_columns(columns);
             VirtualTerminal vt(columns);
             vt.feed("\x1b[H\x1b[J");
             renderer.screen_cleared();
@@ -386,9 +515,18 @@ TEST(Renderer, TerminalShowsEveryFrameOfARandomRun) {
                     const int row = pick(1, 25), column = pick(1, 80);
                     const int length = pick(1, 80 - column + 1);
                     std::string codes;
+                    // Texts, or runs of blanks that may be erased.
+                    const bool blanks = pick(0, 2) == 0;
                     for (int k = 0; k < length; ++k)
-                        codes += static_cast<char>(pick(0, 1) ? pick(0, 255) : ' ');
+                        codes += static_cast<char>(!blanks && pick(0, 1) ? pick(0, 255) : ' ');
                     put(frame, row, column, codes, pick(0, 15), pick(0, 7));
+                }
+                if (pick(0, 4) == 0) {  // a block of rows of the text window moved
+                    const int count = pick(1, 12), from = pick(1, 25 - count),
+                              to = pick(1, 25 - count);
+                    const Frame before = frame;
+                    for (int k = 0; k < count; ++k)
+                        frame.cells[to + k - 1] = before.cells[from + k - 1];
                 }
                 frame.cursor =
                     CursorState{pick(1, 25), pick(1, 80), pick(0, 3) != 0, pick(0, 13), 13};
