@@ -24,15 +24,19 @@ std::string_view environment(const char* name) {
 struct Size {
     int columns;
     int rows;
+    bool known = true;
 };
 
-// A terminal that does not tell its size is taken to be large enough.
+// A terminal that does not tell its size is taken to be large enough, but not to be
+// exactly 80 columns wide: erasing to the end of its rows could colour cells beyond them.
 Size terminal_size() {
     winsize ws{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0 || ws.ws_row == 0)
-        return {screen_columns, screen_rows};
+        return {screen_columns, screen_rows, false};
     return {ws.ws_col, ws.ws_row};
 }
+
+int exact_columns(Size size) { return size.known ? size.columns : 0; }
 
 bool large_enough(Size size) {
     return size.columns >= screen_columns && size.rows >= screen_rows;
@@ -54,7 +58,7 @@ AnsiTerminal::AnsiTerminal()
     const Size size = terminal_size();
     send(take_over_sequence(style_, size.rows));
     renderer_.screen_cleared();
-    renderer_.set_terminal_columns(size.columns);
+    renderer_.set_terminal_columns(exact_columns(size));
     if (!large_enough(size)) redraw_whole();
 }
 
@@ -128,7 +132,7 @@ void AnsiTerminal::read_keys() {
 void AnsiTerminal::redraw_whole() {
     const Size size = terminal_size();
     fits_ = large_enough(size);
-    renderer_.set_terminal_columns(size.columns);
+    renderer_.set_terminal_columns(exact_columns(size));
     if (fits_) {
         send(renderer_.redraw(frame_));
         mode_.set_last_row(frame_.cursor.row);
