@@ -196,7 +196,7 @@ Renderer::Erase Renderer::erase_for(const Frame& frame, int row, int column,
                                     int last_changed) const {
     using How = Erase::How;
     const Cell& blank = frame.at(row, column);
-    if (!is_blank(blank)) return {How::write, column + 1};
+    if (!is_blank(blank) || !style_.background_erase) return {How::write, column + 1};
     int end = column;
     int writing = 0;
     int gap = 0;

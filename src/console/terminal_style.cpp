@@ -23,6 +23,7 @@ TerminalStyle style_for(std::string_view term, std::string_view colorterm) {
     style.truecolor = colours == "truecolor" || colours == "24bit";
     // "linux", and its variants such as "linux-16color".
     style.linux_console = term == "linux" || term.starts_with("linux-");
+    style.background_erase = !term.starts_with("screen");
     return style;
 }
 

@@ -12,6 +12,9 @@ struct TerminalStyle {
     // The Linux console: its own cursor-size and bell sequences, no kitty keyboard protocol,
     // no DECSCUSR (older kernels take it for the keyboard-LED sequence).
     bool linux_console = false;
+    // Erasing fills in the current background colour. GNU screen (TERM screen…) does not by
+    // default: there blanks are written, never erased.
+    bool background_erase = true;
     friend bool operator==(const TerminalStyle&, const TerminalStyle&) = default;
 };
 

@@ -53,8 +53,11 @@ public:
         std::string background = "default";
     };
 
-    explicit VirtualTerminal(int columns)
-        : columns_(columns), cells_(25, std::vector<Shown>(columns)) {}
+    // A terminal without background-colour erase erases to its default colours.
+    explicit VirtualTerminal(int columns, bool background_erase = true)
+        : columns_(columns),
+          background_erase_(background_erase),
+          cells_(25, std::vector<Shown>(columns)) {}
 
     void feed(std::string_view bytes) {
         for (std::size_t i = 0; i < bytes.size();) {
@@ -88,7 +91,8 @@ public:
 
 private:
     void erase(int row, int column) {
-        cells_[row - 1][column - 1] = Shown{" ", foreground_, background_};
+        cells_[row - 1][column - 1] =
+            background_erase_ ? Shown{" ", foreground_, background_} : Shown{};
     }
 
     void glyph(const std::string& utf8) {
@@ -205,6 +209,7 @@ private:
     }
 
     int columns_;
+    bool background_erase_;
     std::vector<std::vector<Shown>> cells_;
     int row_ = 1;
     int column_ = 1;
@@ -495,46 +500,50 @@ TEST(Renderer, RedrawClearsThenDrawsEveryCell) {
 
 // Frames of random texts, colours and cursors, one after the other: after each one's bytes the
 // terminal shows exactly that frame, whether it is 80 columns wide or wider, in both colour
-// modes.
+// modes, and on a terminal that erases in its default colours.
 TEST(Renderer, TerminalShowsEveryFrameOfARandomRun) {
     for (const int columns : {80, 100}) {
         for (const bool truecolor : {false, true}) {
-            std::mt19937 random(static_cast<unsigned>(columns) + truecolor);
-            const auto pick = [&](int low, int high) {
-                return std::uniform_int_distribution<int>(low, high)(random);
-            };
-            Renderer renderer(TerminalStyle{truecolor, false});
-            renderer.set_terminal_columns(columns);
-            VirtualTerminal vt(columns);
-            vt.feed("\x1b[H\x1b[J");
-            renderer.screen_cleared();
-            Frame frame = filled(7, 1);
-            for (int step = 0; step < 300; ++step) {
-                const int edits = pick(0, 6);
-                for (int e = 0; e < edits; ++e) {
-                    const int row = pick(1, 25), column = pick(1, 80);
-                    const int length = pick(1, 80 - column + 1);
-                    std::string codes;
-                    // Texts, or runs of blanks that may be erased.
-                    const bool blanks = pick(0, 2) == 0;
-                    for (int k = 0; k < length; ++k)
-                        codes += static_cast<char>(!blanks && pick(0, 1) ? pick(0, 255) : ' ');
-                    put(frame, row, column, codes, pick(0, 15), pick(0, 7));
-                }
-                if (pick(0, 4) == 0) {  // a block of rows of the text window moved
-                    const int count = pick(1, 12), from = pick(1, 25 - count),
-                              to = pick(1, 25 - count);
-                    const Frame before = frame;
-                    for (int k = 0; k < count; ++k)
-                        frame.cells[to + k - 1] = before.cells[from + k - 1];
-                }
-                frame.cursor =
-                    CursorState{pick(1, 25), pick(1, 80), pick(0, 3) != 0, pick(0, 13), 13};
-                vt.feed(renderer.render(frame));
-                expect_shows(vt, frame, truecolor);
-                if (::testing::Test::HasFatalFailure()) {
-                    ADD_FAILURE() << "at step " << step << ", " << columns << " columns";
-                    return;
+            for (const bool background_erase : {true, false}) {
+                std::mt19937 random(static_cast<unsigned>(columns) + truecolor +
+                                    2 * background_erase);
+                const auto pick = [&](int low, int high) {
+                    return std::uniform_int_distribution<int>(low, high)(random);
+                };
+                Renderer renderer(TerminalStyle{truecolor, false, background_erase});
+                renderer.set_terminal_columns(columns);
+                VirtualTerminal vt(columns, background_erase);
+                vt.feed("\x1b[H\x1b[J");
+                renderer.screen_cleared();
+                Frame frame = filled(7, 1);
+                for (int step = 0; step < 300; ++step) {
+                    const int edits = pick(0, 6);
+                    for (int e = 0; e < edits; ++e) {
+                        const int row = pick(1, 25), column = pick(1, 80);
+                        const int length = pick(1, 80 - column + 1);
+                        std::string codes;
+                        // Texts, or runs of blanks that may be erased.
+                        const bool blanks = pick(0, 2) == 0;
+                        for (int k = 0; k < length; ++k)
+                            codes += static_cast<char>(!blanks && pick(0, 1) ? pick(0, 255) : ' ');
+                        put(frame, row, column, codes, pick(0, 15), pick(0, 7));
+                    }
+                    if (pick(0, 4) == 0) {  // a block of rows of the text window moved
+                        const int count = pick(1, 12), from = pick(1, 25 - count),
+                                  to = pick(1, 25 - count);
+                        const Frame before = frame;
+                        for (int k = 0; k < count; ++k)
+                            frame.cells[to + k - 1] = before.cells[from + k - 1];
+                    }
+                    frame.cursor =
+                        CursorState{pick(1, 25), pick(1, 80), pick(0, 3) != 0, pick(0, 13), 13};
+                    vt.feed(renderer.render(frame));
+                    expect_shows(vt, frame, truecolor);
+                    if (::testing::Test::HasFatalFailure()) {
+                        ADD_FAILURE() << "at step " << step << ", " << columns << " columns"
+                                      << (background_erase ? "" : ", no background erase");
+                        return;
+                    }
                 }
             }
         }
@@ -552,7 +561,8 @@ TEST(TerminalStyle, ChosenFromTermAndColorterm) {
         {"xterm-256color", "truecolor", {true, false}},
         {"tmux-256color", "24bit", {true, false}},
         {"xterm-kitty", "TrueColor", {true, false}},
-        {"screen", "yes", {false, false}},
+        {"screen", "yes", {false, false, false}},
+        {"screen.xterm-256color", "", {false, false, false}},
         {"linux", "", {false, true}},
         {"linux-16color", "", {false, true}},
         {"linuxish", "", {false, false}},
