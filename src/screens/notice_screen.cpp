@@ -15,18 +15,18 @@ void show_notice(ProgramState& state) {
         "  Ce programme est une oeuvre protégée : il reste la propriété de son auteur."_cp);
     console.write_line(" ");
     console.write_line(
-        "  1 - Il ne peut être utilisé qu'à des fins strictement privées, en dehors de"_cp);
-    console.write_line("      tout cadre commercial ou associatif."_cp);
+        "  Il ne peut être utilisé qu'à des fins strictement privées, en dehors de"_cp);
+    console.write_line("  tout cadre commercial ou associatif."_cp);
     console.write_line(" ");
-    console.write_line("  2 - Il ne peut être modifié sans l'accord écrit de son auteur."_cp);
+    console.write_line("  Il ne peut être modifié sans l'accord écrit de son auteur."_cp);
     console.write_line(" ");
-    console.write_line("  3 - Il ne peut en aucun cas être vendu."_cp);
+    console.write_line("  Il ne peut en aucun cas être vendu."_cp);
     console.write_line(" ");
     console.write_line(
-        "  4 - Il ne peut pas être inclus dans une collection de programmes du domaine"_cp);
+        "  Il ne peut pas être inclus dans une collection de programmes du domaine"_cp);
     console.write_line(
-        "      public, et sa diffusion ne peut donner lieu à aucune somme, ni à aucun"_cp);
-    console.write_line("      frais de copie ou d'envoi."_cp);
+        "  public, et sa diffusion ne peut donner lieu à aucune somme ni à aucun frais"_cp);
+    console.write_line("  de copie ou d'envoi."_cp);
     console.write_line(at_column(54, "appuyer sur une touche ."_cp));
     draw_credit_box(state);
     wait_key(state);
