@@ -102,7 +102,7 @@ std::string edit_field(ProgramState& state, int row, int column, int length,
             state.console.tone(step.tone.frequency, step.tone.ticks);
         view.show(field, step.action, key);
     }
-    return field.text();
+    return field.result();
 }
 
 }  // namespace orbical

@@ -100,4 +100,8 @@ EditorStep FieldEditorState::remove_at_cursor() {
     return did(EditorAction::removed);
 }
 
+std::string FieldEditorState::result() const {
+    return text_.substr(0, text_.find_last_not_of(' ') + 1);
+}
+
 }  // namespace orbical

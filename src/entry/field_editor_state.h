@@ -41,6 +41,9 @@ public:
     EditorStep press(int code, bool extended);
 
     const std::string& text() const { return text_; }
+    // What the field holds once it ends: the text without trailing blanks, which its last
+    // display cannot tell apart from the blanks that fill the rest of the field.
+    std::string result() const;
     int length() const { return length_; }
     // The 1-based cell of the field the cursor stands on, 1 to N + 1.
     int cursor() const { return cursor_; }

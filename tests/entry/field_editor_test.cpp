@@ -250,7 +250,10 @@ const std::vector<EndingCase> ending_cases = {
     {"Escape never ends the field", 4, "1",
      keys({typed("2"), codes({key_escape}), codes({key_enter})}), "1", "\r", 0, "1"},
     {"an empty field ends as blanks", 4, "", codes({key_enter}), "", "\r", 0, ""},
-    {"a typed blank is kept", 3, "", keys({typed("5 "), codes({key_enter})}), "5 ", "\r", 0, "5"},
+    {"trailing blanks are not part of the result", 3, "",
+     keys({typed(" 5 "), codes({key_enter})}), " 5", "\r", 0, " 5"},
+    {"a field of blanks gives the empty text", 2, "", keys({typed("  "), codes({key_enter})}), "",
+     "\r", 0, ""},
     {"a one-cell field", 1, "", keys({typed("x"), codes({key_enter})}), "x", "\r", 0, "x"},
     {"a one-cell field left empty", 1, "", codes({key_enter}), "", "\r", 0, ""},
 };
