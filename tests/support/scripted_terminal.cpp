@@ -32,7 +32,6 @@ std::vector<std::pair<int, double>> ScriptedTerminal::tones() const {
 
 void ScriptedTerminal::present(const Frame& frame) {
     last_ = frame;
-    ++frames_;
 }
 
 std::string ScriptedTerminal::poll_key() {

@@ -35,8 +35,6 @@ public:
     int bells() const;
     // Tones heard, as (frequency, ticks) with ticks rounded to 0.1.
     std::vector<std::pair<int, double>> tones() const;
-    void clear_sounds() { sounds_.clear(); }
-    int frames_presented() const { return frames_; }
     const Frame& last_presented() const { return last_; }
     double seconds() const;  // the virtual clock
 
@@ -54,7 +52,6 @@ private:
     std::vector<SoundEvent> sounds_;
     Clock::time_point now_{};
     Frame last_{};
-    int frames_ = 0;
 };
 
 }  // namespace orbical::testing
