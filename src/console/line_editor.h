@@ -25,7 +25,6 @@ public:
 
     const std::string& text() const { return text_; }
     std::size_t cursor() const { return cursor_; }
-    bool inserting() const { return inserting_; }
 
 private:
     LineKeyResult press_character(unsigned char code);
