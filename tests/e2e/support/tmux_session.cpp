@@ -81,11 +81,16 @@ TmuxSession::TmuxSession(const std::string& command, int width, int height) {
     }
     tmux("-f " + config_ + " new-session -d -s e2e -x " + std::to_string(width) + " -y " +
          std::to_string(height) + " " + shell_quote(command));
+    socket_path_ = tmux("display-message -p '#{socket_path}'");
+    while (!socket_path_.empty() && socket_path_.back() == '\n') socket_path_.pop_back();
 }
 
+// The server does not always take its socket file with it: it goes too, so that runs of the
+// tests leave nothing behind in the temporary folder.
 TmuxSession::~TmuxSession() {
     tmux("kill-server");
     std::remove(config_.c_str());
+    if (!socket_path_.empty()) std::remove(socket_path_.c_str());
 }
 
 std::string TmuxSession::tmux(const std::string& args) {

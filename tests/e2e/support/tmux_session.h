@@ -51,6 +51,7 @@ public:
 private:
     std::string socket_;
     std::string config_;
+    std::string socket_path_;
 };
 
 // Quotes a text for the shell.
