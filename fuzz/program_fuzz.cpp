@@ -27,14 +27,6 @@ const Frame& closing_frame() {
     return frame;
 }
 
-bool shows_break_message(const Frame& frame) {
-    const int at = frame.cursor.row;
-    return at >= 2 &&
-           fuzz::row_codes(frame, at).rfind(
-               "Appuyez sur une touche pour retourner au système"_cp.str(), 0) == 0 &&
-           fuzz::row_contains(frame, at - 1, "*Rupture*");
-}
-
 // Rows 10 and 11 stand above the values; a value too wide for its field moves the rows
 // after it down, so the whole lower part is looked at.
 bool is_results_screen(const Frame& frame) {
@@ -74,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     } catch (const ProgramEnd&) {
         const Frame& last = terminal.last_presented();
-        require(last == closing_frame() || shows_break_message(last),
+        require(last == closing_frame() || fuzz::shows_break_message(last),
                 "the program ended without the closing screen");
         require(state.console.frame() == last, "the program ended without showing its last screen");
     }

@@ -6,7 +6,6 @@
 #include <string>
 #include <type_traits>
 
-#include "console/cp437.h"
 #include "console/text_console.h"
 #include "support/fuzz_input.h"
 #include "support/invariants.h"
@@ -15,20 +14,7 @@ using namespace orbical;
 using orbical::fuzz::FuzzInput;
 using orbical::fuzz::require;
 
-namespace {
-
 static_assert(std::has_unique_object_representations_v<Cell>, "cells are compared as bytes");
-
-// After Ctrl+C: "*Rupture*", then on the cursor's row the message that waits for a key.
-bool shows_break_message(const Frame& frame) {
-    const int at = frame.cursor.row;
-    return at >= 2 &&
-           fuzz::row_codes(frame, at).rfind(
-               "Appuyez sur une touche pour retourner au système"_cp.str(), 0) == 0 &&
-           fuzz::row_contains(frame, at - 1, "*Rupture*");
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput in(data, size);
@@ -55,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(row_25_kept(frame), "the line input changed row 25");
         // While a line is typed the cursor shows; only the break message waits without it.
         if (reading && !frame.cursor.visible)
-            require(shows_break_message(frame), "the cursor is hidden while a line is typed");
+            require(fuzz::shows_break_message(frame), "the cursor is hidden while a line is typed");
     };
     try {
         for (;;) {
@@ -72,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const testing::KeysExhausted&) {
     } catch (const ProgramEnd&) {
         // Ctrl+C: the message, a key, then the end.
-        require(shows_break_message(terminal.last_presented()),
+        require(fuzz::shows_break_message(terminal.last_presented()),
                 "the program ended without the break message");
     }
     return 0;

@@ -16,21 +16,17 @@ int FuzzInput::in_range(int low, int high) {
     return low + byte() % (high - low + 1);
 }
 
-double FuzzInput::any_double() {
-    unsigned char raw[sizeof(double)] = {};
+template <typename Value>
+Value FuzzInput::any() {
+    unsigned char raw[sizeof(Value)] = {};
     for (auto& b : raw) b = byte();
-    double value;
+    Value value;
     std::memcpy(&value, raw, sizeof value);
     return value;
 }
 
-float FuzzInput::any_float() {
-    unsigned char raw[sizeof(float)] = {};
-    for (auto& b : raw) b = byte();
-    float value;
-    std::memcpy(&value, raw, sizeof value);
-    return value;
-}
+double FuzzInput::any_double() { return any<double>(); }
+float FuzzInput::any_float() { return any<float>(); }
 
 std::string FuzzInput::text(std::size_t max_length) {
     const std::size_t length = std::min<std::size_t>({byte(), max_length, bytes_.size()});

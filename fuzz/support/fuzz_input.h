@@ -10,7 +10,7 @@
 namespace orbical::fuzz {
 
 class FuzzInput {
-  public:
+public:
     FuzzInput(const std::uint8_t* data, std::size_t size)
         : bytes_(reinterpret_cast<const char*>(data), size) {}
 
@@ -27,7 +27,10 @@ class FuzzInput {
     // Everything not read yet.
     std::string_view rest();
 
-  private:
+private:
+    template <typename Value>
+    Value any();
+
     std::string_view bytes_;
 };
 

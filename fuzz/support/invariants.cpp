@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "console/cp437.h"
+
 namespace orbical::fuzz {
 
 void require(bool holds, std::string_view what) {
@@ -38,6 +40,14 @@ bool row_contains(const Frame& frame, int row, std::string_view codes) {
 void CheckedTerminal::present(const Frame& frame) {
     check_frame(frame);
     PacedTerminal::present(frame);
+}
+
+bool shows_break_message(const Frame& frame) {
+    const int at = frame.cursor.row;
+    return at >= 2 &&
+           row_codes(frame, at).rfind(
+               "Appuyez sur une touche pour retourner au système"_cp.str(), 0) == 0 &&
+           row_contains(frame, at - 1, "*Rupture*");
 }
 
 }  // namespace orbical::fuzz

@@ -20,10 +20,13 @@ void check_frame(const Frame& frame);
 // One row of the frame as code page 437 codes.
 std::string row_codes(const Frame& frame, int row);
 bool row_contains(const Frame& frame, int row, std::string_view codes);
+// After Ctrl+C in the line input: "*Rupture*", then on the cursor's row the message that
+// waits for a key.
+bool shows_break_message(const Frame& frame);
 
 // A paced terminal that checks every frame the program presents, then hands it on.
 class CheckedTerminal : public PacedTerminal {
-  public:
+public:
     using PacedTerminal::PacedTerminal;
     void present(const Frame& frame) override;
 };

@@ -11,7 +11,7 @@
 namespace orbical::fuzz {
 
 class PacedTerminal : public testing::ScriptedTerminal {
-  public:
+public:
     using ScriptedTerminal::ScriptedTerminal;
 
     std::string poll_key() override;
@@ -21,7 +21,7 @@ class PacedTerminal : public testing::ScriptedTerminal {
     // Called with every frame presented, before it is kept as the last one.
     std::function<void(const Frame&)> on_present;
 
-  private:
+private:
     bool key_due_ = false;
 };
 
