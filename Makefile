@@ -10,6 +10,7 @@ JOBS       ?= $(shell nproc)
 .PHONY: all run test install bench fuzz clean
 
 all:
+	tools/setup build
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 	cmake --build $(BUILD) -j $(JOBS)
 
@@ -17,6 +18,7 @@ run: all
 	./$(BUILD)/orbical
 
 test:
+	tools/setup build test
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON \
 	      -DORBICAL_SANITIZE=ON -DORBICAL_WERROR=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
