@@ -26,7 +26,7 @@ namespace {
 
 constexpr int replays = 200;
 
-const TerminalStyle style = style_for("xterm-256color", "");
+const TerminalStyle style = style_for("xterm-256color", "", "");
 
 // Bytes of each part of one replay: the start, every frame, the end.
 struct Output {
@@ -49,7 +49,7 @@ Output orbical_output(const std::vector<SessionFrame>& session) {
     renderer.screen_cleared();
     renderer.set_terminal_columns(screen_columns);
     for (const SessionFrame& f : session) out.frames.push_back(renderer.render(f.frame));
-    out.end = hand_back_sequence(style) + "\x1b[" +
+    out.end = hand_back_sequence(style, std::nullopt) + "\x1b[" +
               std::to_string(session.back().frame.cursor.row) + ";1H\n";
     return out;
 }
@@ -113,7 +113,7 @@ Cpu orbical_cpu(const std::vector<SessionFrame>& session) {
             w = write(null, bytes.data(), bytes.size());
         }
         const double t2 = cpu_seconds();
-        const std::string end = hand_back_sequence(style);
+        const std::string end = hand_back_sequence(style, std::nullopt);
         w = write(null, end.data(), end.size());
         const double t3 = cpu_seconds();
         whole += t3 - t0;

@@ -15,6 +15,9 @@ namespace {
 
 // How long a lone Escape waits for the rest of a sequence before it counts as the Escape key.
 constexpr auto escape_timeout = std::chrono::milliseconds(25);
+// How long the end waits for the answers to the take-over's questions, if they have not come:
+// a terminal across a slow link may still be sending them.
+constexpr auto reply_timeout = std::chrono::milliseconds(200);
 
 std::string_view environment(const char* name) {
     const char* value = std::getenv(name);
@@ -54,14 +57,19 @@ int milliseconds_until(Terminal::Clock::time_point when) {
 }  // namespace
 
 AnsiTerminal::AnsiTerminal()
-    : style_(style_for(environment("TERM"), environment("COLORTERM"))),
-      mode_(STDIN_FILENO, STDOUT_FILENO, hand_back_sequence(style_), take_again_sequence(style_)),
+    : style_(style_for(environment("TERM"), environment("COLORTERM"), environment("STY"))),
+      mode_(STDIN_FILENO, STDOUT_FILENO, hand_back_sequence(style_, std::nullopt),
+            take_again_sequence(style_)),
       renderer_(style_) {
     const Size size = terminal_size();
     send(take_over_sequence(style_, size.rows));
     renderer_.screen_cleared();
     renderer_.set_terminal_columns(exact_columns(size));
     if (!large_enough(size)) redraw_whole();
+}
+
+AnsiTerminal::~AnsiTerminal() {
+    await_replies();
 }
 
 void AnsiTerminal::present(const Frame& frame) {
@@ -126,9 +134,32 @@ void AnsiTerminal::read_keys() {
     if (n > 0) {
         decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(n)), keys_);
         escape_deadline_ = Clock::now() + escape_timeout;
+        note_replies();
     } else if (n == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
         throw TerminalLost();  // end of input, or a hang-up
     }
+}
+
+void AnsiTerminal::note_replies() {
+    const std::optional<int> told = decoder_.replies().cursor_style;
+    if (told == cursor_style_) return;
+    cursor_style_ = told;
+    mode_.set_hand_back(hand_back_sequence(style_, told));
+}
+
+void AnsiTerminal::await_replies() {
+    if (style_.linux_console) return;  // nothing was asked
+    const auto deadline = Clock::now() + reply_timeout;
+    while (!decoder_.replies().complete) {
+        pollfd in{STDIN_FILENO, POLLIN, 0};
+        const int left = milliseconds_until(deadline);
+        if (left == 0 || poll(&in, 1, left) <= 0) break;
+        char buffer[256];
+        const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) break;
+        decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(n)), keys_);
+    }
+    note_replies();
 }
 
 void AnsiTerminal::redraw_whole() {

@@ -22,7 +22,7 @@ public:
     // Takes over the terminal on standard input and output; the destructor gives it back,
     // leaving what it shows as it is.
     AnsiTerminal();
-    ~AnsiTerminal() override = default;
+    ~AnsiTerminal() override;
     AnsiTerminal(const AnsiTerminal&) = delete;
     AnsiTerminal& operator=(const AnsiTerminal&) = delete;
 
@@ -40,6 +40,11 @@ private:
     // (-1: as long as it takes).
     void service(int timeout_ms);
     void read_keys();
+    // The hand-back made to give the cursor style back once the terminal has told it.
+    void note_replies();
+    // Reads, for a short while at most, the answers still on their way, so that they do not
+    // reach whatever reads the terminal after the program.
+    void await_replies();
     // Draws the last frame whole, or the size message while the terminal is too small.
     void redraw_whole();
     void send(const std::string& bytes);
@@ -52,6 +57,7 @@ private:
     Frame frame_;       // the last frame presented
     bool fits_ = true;  // the terminal has at least 80x25 cells
     Clock::time_point escape_deadline_{};
+    std::optional<int> cursor_style_;  // as the hand-back gives it back
 };
 
 }  // namespace orbical

@@ -29,11 +29,16 @@ struct CursorState {
 struct Frame {
     std::array<std::array<Cell, screen_columns>, screen_rows> cells{};
     CursorState cursor;
+    // How many times the text window has been cleared: a new count is a new screen.
+    std::uint32_t clears = 0;
 
     // 1-based, as everywhere in the program.
     const Cell& at(int row, int column) const { return cells[row - 1][column - 1]; }
     Cell& at(int row, int column) { return cells[row - 1][column - 1]; }
-    friend bool operator==(const Frame&, const Frame&) = default;
+    // What shows: the cells and the cursor, however often the window was cleared.
+    friend bool operator==(const Frame& a, const Frame& b) {
+        return a.cells == b.cells && a.cursor == b.cursor;
+    }
 };
 
 }  // namespace orbical

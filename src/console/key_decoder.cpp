@@ -279,6 +279,26 @@ void KeyDecoder::start_sequence(State state, unsigned char introducer) {
     intermediate_ = false;
     broken_ = false;
     parameters_ = {};
+    string_length_ = 0;
+}
+
+void KeyDecoder::finish_string() {
+    state_ = State::ground;
+    if (introducer_ != 'P' || string_length_ > string_text_.size()) return;
+    if (const auto style =
+            cursor_style_reply(std::string_view(string_text_.data(), string_length_)))
+        replies_.cursor_style = style;
+}
+
+// The answers to the take-over's questions: CSI ? flags u for the kitty protocol, CSI ? ... c
+// for the device attributes.
+void KeyDecoder::finish_reply(unsigned char final_byte) {
+    if (prefix_ != '?' || intermediate_ || broken_) return;
+    if (final_byte == 'u' && !parameters_.overflow) {
+        replies_.kitty_keys = (parameters_.value(0) & 1) != 0;
+    } else if (final_byte == 'c') {
+        replies_.complete = true;
+    }
 }
 
 void KeyDecoder::emit_bare_introducer(Keys& keys) {
@@ -289,12 +309,19 @@ bool KeyDecoder::take_sequence(unsigned char byte, Keys& keys) {
     ++sequence_length_;
     switch (state_) {
         case State::string:
-            if (byte == 0x07) state_ = State::ground;
-            if (byte == escape_byte) state_ = State::string_escape;
+            if (byte == 0x07) {
+                finish_string();
+            } else if (byte == escape_byte) {
+                state_ = State::string_escape;
+            } else if (string_length_ < string_text_.size()) {
+                string_text_[string_length_++] = static_cast<char>(byte);
+            } else {
+                string_length_ = string_text_.size() + 1;
+            }
             return true;
         case State::string_escape:
             if (byte == '\\') {
-                state_ = State::ground;
+                finish_string();
                 return true;
             }
             state_ = State::escape;  // a new sequence cuts the string short
@@ -377,11 +404,18 @@ void KeyDecoder::add_parameter_byte(unsigned char byte) {
 
 void KeyDecoder::finish_csi(unsigned char final_byte, Keys& keys) {
     const Parameters& p = parameters_;
+    if (prefix_ != 0) finish_reply(final_byte);
     if (broken_ || prefix_ != 0 || intermediate_ || p.overflow || p.value(1, 1) == key_release) {
         return;  // replies, mouse reports, releases: no key
     }
     const Modifiers mods = modifiers_of(p.value(1));
     switch (final_byte) {
+        case 'P':
+            // F1 in kitty's protocol; st's Delete when its keypad is not in application mode
+            // (no other terminal sends it bare for F1).
+            emit(pc_key(p.fields == 0 && !replies_.kitty_keys ? NamedKey::del : NamedKey::f1, mods),
+                 keys);
+            return;
         case 'u':
             emit(kitty_key(p.value(0), p.value(0, 1), mods), keys);
             return;

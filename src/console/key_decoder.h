@@ -4,14 +4,16 @@
 // It reads UTF-8 text, the legacy CSI and SS3 key sequences (xterm, VTE, Konsole, rxvt, the
 // Linux console), the kitty keyboard protocol's CSI ... u keys and ESC-prefixed Alt keys.
 // Anything else a terminal may send (replies, mouse and focus reports, paste markers, strings
-// ended by ST or BEL) is swallowed whole. It holds no bytes, only the state of the sequence
-// being read, so its work is linear in the input and it never allocates on its own.
+// ended by ST or BEL) is swallowed whole; the replies to the take-over's questions are noted
+// in replies(). It holds no bytes beyond the first few of a string, only the state of the
+// sequence being read, so its work is linear in the input and it never allocates on its own.
 #pragma once
 
 #include <array>
 #include <string_view>
 
 #include "console/key_queue.h"
+#include "console/terminal_replies.h"
 
 namespace orbical {
 
@@ -26,6 +28,9 @@ public:
     // Escape with only a sequence's first character after it becomes that Alt key (ESC O is
     // Alt+O), and anything else held is dropped.
     void timeout(KeyQueue& keys);
+    // What the terminal has answered so far. Once the kitty protocol is known to be on, a
+    // bare CSI P is F1; before, it is st's Delete.
+    const TerminalReplies& replies() const { return replies_; }
 
 private:
     enum class State : unsigned char {
@@ -66,6 +71,8 @@ private:
     void add_parameter_byte(unsigned char byte);
     void finish_csi(unsigned char final_byte, KeyQueue& keys);
     void finish_ss3(unsigned char final_byte, KeyQueue& keys);
+    void finish_reply(unsigned char final_byte);
+    void finish_string();
     // Emits the Alt key of the sequence's introducer when nothing followed it (ESC [ is Alt+[).
     void emit_bare_introducer(KeyQueue& keys);
 
@@ -83,6 +90,11 @@ private:
     bool broken_ = false;
     Parameters parameters_;
     int mouse_missing_ = 0;
+    // The start of a device control string: enough for a DECRQSS reply.
+    std::array<char, 8> string_text_{};
+    std::size_t string_length_ = 0;  // one more than the room when it did not fit
+
+    TerminalReplies replies_;
 };
 
 }  // namespace orbical

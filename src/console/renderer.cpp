@@ -52,6 +52,19 @@ bool same_blank(const Cell& cell, const Cell& blank) {
            cell.background == blank.background;
 }
 
+// The blank most cells of the row are, if any.
+std::optional<Cell> row_blank(const std::array<Cell, screen_columns>& row) {
+    std::array<int, 16 * 8> count{};
+    std::optional<Cell> most;
+    int most_count = 0;
+    for (const Cell& cell : row) {
+        if (!is_blank(cell)) continue;
+        int& n = count[static_cast<std::size_t>(cell.foreground * 8 + cell.background)];
+        if (++n > most_count) most_count = n, most = Cell{' ', cell.foreground, cell.background};
+    }
+    return most;
+}
+
 // What drawing a row costs at least: the glyphs that are not blank.
 int glyph_bytes(const std::array<Cell, screen_columns>& row) {
     std::size_t bytes = 0;
@@ -70,6 +83,9 @@ std::string Renderer::render(const Frame& frame) {
 
 std::string Renderer::redraw(const Frame& frame) {
     screen_cleared();
+    // After a stop the terminal was handed back, its cursor shown in its own shape.
+    cursor_visible_.reset();
+    cursor_shape_.reset();
     return sequence::whole_screen(draw(frame));
 }
 
@@ -107,12 +123,50 @@ std::string Renderer::draw(const Frame& frame) {
     return out;
 }
 
+// Some fonts draw glyphs a pixel past their cell (xterm with an outline font): a cell left as
+// it was beside one that changed may keep pixels of the last screen. So on a new screen each
+// row that changed is painted whole: erased in its most common blank, then the cells that
+// differ from that blank drawn. A row painted this way shows the same pixels however it was
+// reached, the same as after a redraw. Where erasing is not done (GNU screen), the
+// multiplexer paints the real terminal itself.
+bool Renderer::new_screen(const Frame& frame) const {
+    return style_.background_erase && (!shown_ || shown_->clears != frame.clears);
+}
+
+void Renderer::erase_row(std::string& out, const Frame& frame, int row) {
+    auto& shown_row = shown_->cells[static_cast<std::size_t>(row - 1)];
+    const std::optional<Cell> blank = row_blank(frame.cells[static_cast<std::size_t>(row - 1)]);
+    if (!blank) {  // every cell is drawn
+        shown_row.fill(unknown_cell);
+        return;
+    }
+    move_to(out, frame, row, 1);
+    set_pen(out, Pen{blank->foreground, blank->background});
+    // Nothing beyond column 80 may take the colour.
+    out += exact_width_ ? std::string(sequence::erase_to_line_end) : csi(screen_columns, 'X');
+    shown_row.fill(*blank);
+}
+
+bool Renderer::row_changed(const Frame& frame, int row) const {
+    for (int column = 1; column <= screen_columns; ++column)
+        if (changed(frame, row, column)) return true;
+    return false;
+}
+
 bool Renderer::changed(const Frame& frame, int row, int column) const {
     return !shown_ || !(shown_->at(row, column) == frame.at(row, column));
 }
 
 void Renderer::draw_cells(std::string& out, const Frame& frame) {
-    for (int row = 1; row <= screen_rows; ++row) draw_row(out, frame, row);
+    const bool repaint = new_screen(frame);
+    if (!shown_) {
+        shown_.emplace();
+        for (auto& row : shown_->cells) row.fill(unknown_cell);
+    }
+    for (int row = 1; row <= screen_rows; ++row) {
+        if (repaint && row <= window_rows && row_changed(frame, row)) erase_row(out, frame, row);
+        draw_row(out, frame, row);
+    }
 }
 
 void Renderer::draw_row(std::string& out, const Frame& frame, int row) {
@@ -321,13 +375,14 @@ void Renderer::set_pen(std::string& out, Pen pen) {
 void Renderer::show_cursor(std::string& out, const CursorState& cursor) {
     move_to(out, *shown_, cursor.row, cursor.column);
     const int shape = cursor_shape_parameter(cursor, style_.linux_console);
-    if (cursor_shape_ != shape) {
-        out += sequence::cursor_shape(shape, style_.linux_console);
-        cursor_shape_ = shape;
-    }
+    // Shown first: GNU screen turns showing into the outer terminal's own cursor, shape and all.
     if (cursor_visible_ != true) {
         out += sequence::show_cursor;
         cursor_visible_ = true;
+    }
+    if (cursor_shape_ != shape) {
+        out += sequence::cursor_shape(shape, style_.linux_console);
+        cursor_shape_ = shape;
     }
 }
 

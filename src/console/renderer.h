@@ -56,6 +56,9 @@ private:
     };
 
     std::string draw(const Frame& frame);
+    bool new_screen(const Frame& frame) const;
+    void erase_row(std::string& out, const Frame& frame, int row);
+    bool row_changed(const Frame& frame, int row) const;
     void draw_cells(std::string& out, const Frame& frame);
     void draw_row(std::string& out, const Frame& frame, int row);
     Erase erase_for(const Frame& frame, int row, int column, int last_changed) const;

@@ -17,6 +17,7 @@ void ScreenModel::clear() {
     for (int r = 1; r <= window_rows; ++r) {
         for (auto& cell : frame_.cells[r - 1]) cell = Cell{32, foreground_, background_};
     }
+    ++frame_.clears;
     place(1, 1);
 }
 

@@ -15,7 +15,7 @@ namespace orbical {
 namespace {
 
 // What the signal handlers reach. Set before the handlers are installed; afterwards only the
-// flags and the last row change.
+// flags, the last row and (with the handled signals blocked) the hand-back bytes change.
 struct Shared {
     int input_fd = -1;
     int output_fd = -1;
@@ -254,6 +254,17 @@ TerminalMode::~TerminalMode() {
     close(shared.wake_write);
     shared.wake_read = shared.wake_write = -1;
     // Signals that came meanwhile now act as they would have.
+    sigprocmask(SIG_SETMASK, &old_mask, nullptr);
+}
+
+void TerminalMode::set_hand_back(std::string_view bytes) {
+    if (bytes.size() > sizeof shared.hand_back)
+        throw std::length_error("terminal sequence too long");
+    // No handler may read the bytes half copied.
+    const sigset_t set = handled_set();
+    sigset_t old_mask;
+    sigprocmask(SIG_BLOCK, &set, &old_mask);
+    copy_into(shared.hand_back, shared.hand_back_length, bytes);
     sigprocmask(SIG_SETMASK, &old_mask, nullptr);
 }
 

@@ -22,6 +22,9 @@ public:
     TerminalMode(const TerminalMode&) = delete;
     TerminalMode& operator=(const TerminalMode&) = delete;
 
+    // New bytes for giving the terminal its state back, once it has told more about itself
+    // (at most 128, as above).
+    void set_hand_back(std::string_view hand_back);
     // The row of the screen's cursor: the terminal's cursor goes to the row below it when
     // the terminal is handed back, as a line end would.
     void set_last_row(int row);

@@ -96,11 +96,13 @@ std::string whole_screen(std::string_view body) {
 }  // namespace sequence
 
 std::string take_again_sequence(const TerminalStyle& style) {
-    return style.linux_console ? "" : "\x1b[>1u";
+    return style.linux_console ? "\x1b=" : "\x1b[>1u\x1b=";
 }
 
 std::string take_over_sequence(const TerminalStyle& style, int rows) {
     std::string out = take_again_sequence(style);
+    // The Linux console knows neither question: it would print DECRQSS's text.
+    if (!style.linux_console) out += "\x1b[?u\x1bP$q q\x1b\\\x1b[c";
     out += sequence::default_colours;
     out += sequence::cursor_position(rows, 1);
     out += std::string(static_cast<std::size_t>(rows), '\n');
@@ -108,12 +110,17 @@ std::string take_over_sequence(const TerminalStyle& style, int rows) {
     return out;
 }
 
-std::string hand_back_sequence(const TerminalStyle& style) {
+std::string hand_back_sequence(const TerminalStyle& style, std::optional<int> cursor_style) {
     std::string out(sequence::sync_end);
     out += sequence::default_colours;
-    out += style.linux_console ? "\x1b[?0c" + linux_bell(default_bell_hz, default_bell_ms)
-                               : "\x1b[0 q\x1b[<u";
+    if (style.linux_console) {
+        out += "\x1b>\x1b[?0c" + linux_bell(default_bell_hz, default_bell_ms);
+        out += sequence::show_cursor;
+        return out;
+    }
+    out += "\x1b[<u\x1b>";
     out += sequence::show_cursor;
+    if (cursor_style) out += sequence::cursor_shape(*cursor_style, false);
     return out;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,19 +41,25 @@ std::string cursor_shape(int shape, bool linux_console);
 std::string whole_screen(std::string_view body);
 }  // namespace sequence
 
-// Taking over: the kitty keyboard protocol's disambiguation pushed (terminals without it
-// ignore it), default colours, and what the terminal showed scrolled up into its scrollback,
-// leaving a blank screen with the cursor at the top left. rows: the terminal's height.
+// Taking over: the terminal set up (take_again_sequence), then asked for its cursor style
+// and whether the kitty protocol took (each answer noted by the key decoder), the device
+// attributes asked last, as every terminal answers them; default colours, and what the
+// terminal showed scrolled up into its scrollback, leaving a blank screen with the cursor at
+// the top left. rows: the terminal's height.
 std::string take_over_sequence(const TerminalStyle& style, int rows);
 
-// Setting the terminal up again when the program continues after a stop; it is then drawn
-// whole.
+// Setting the terminal up, at the start and again when the program continues after a stop:
+// the kitty keyboard protocol's disambiguation pushed (terminals without it ignore it), and
+// the keypad in application mode, so that st's Delete is not F1's CSI P.
 std::string take_again_sequence(const TerminalStyle& style);
 
 // Handing back the terminal's state, not its contents: synchronized output ended, default
-// colours, the cursor shown in the terminal's own shape, the keyboard protocol popped and, on
-// the Linux console, the default bell. The caller then puts the cursor on the next row.
-std::string hand_back_sequence(const TerminalStyle& style);
+// colours, the keyboard protocol popped, the keypad in numeric mode, the cursor shown and
+// then (so that GNU screen's own showing does not undo it) given back the style the terminal
+// told at the start; none is sent when it did not tell, as DECSCUSR has no "your default".
+// On the Linux console, its default cursor and bell. The caller then puts the cursor on the
+// next row.
+std::string hand_back_sequence(const TerminalStyle& style, std::optional<int> cursor_style);
 
 std::string bell_sequence();
 // A tone of that frequency and length: the Linux console's bell set to them, rung and put back

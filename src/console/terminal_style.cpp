@@ -17,13 +17,15 @@ std::string lower(std::string_view text) {
 
 }  // namespace
 
-TerminalStyle style_for(std::string_view term, std::string_view colorterm) {
+TerminalStyle style_for(std::string_view term, std::string_view colorterm, std::string_view sty) {
     TerminalStyle style;
     const std::string colours = lower(colorterm);
-    style.truecolor = colours == "truecolor" || colours == "24bit";
+    // GNU screen drops 24-bit colours, and passes on a COLORTERM set outside it.
+    const bool screen = term.starts_with("screen") || !sty.empty();
+    style.truecolor = !screen && (colours == "truecolor" || colours == "24bit");
     // "linux", and its variants such as "linux-16color".
     style.linux_console = term == "linux" || term.starts_with("linux-");
-    style.background_erase = !term.starts_with("screen");
+    style.background_erase = !screen;
     return style;
 }
 

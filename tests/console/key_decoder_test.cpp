@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,21 +42,25 @@ struct Case {
     Keys keys;
 };
 
+// The bytes in one read, byte by byte, and in two reads cut at every point.
+std::vector<std::vector<std::string_view>> readings_of(std::string_view bytes) {
+    std::vector<std::vector<std::string_view>> readings;
+    readings.push_back({bytes});
+    std::vector<std::string_view> bytewise;
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytewise.push_back(bytes.substr(i, 1));
+    readings.push_back(bytewise);
+    for (std::size_t cut = 1; cut < bytes.size(); ++cut)
+        readings.push_back({bytes.substr(0, cut), bytes.substr(cut)});
+    return readings;
+}
+
 // Every case decodes to its keys whether its bytes come in one read, byte by byte, or in two
 // reads cut at any point; and once they are all read nothing is held (no key waits for the
 // escape timeout).
 void expect_decodes(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
         const std::string name = ::testing::PrintToString(std::string(c.bytes));
-        std::vector<std::vector<std::string_view>> readings;
-        readings.push_back({c.bytes});
-        std::vector<std::string_view> bytewise;
-        for (std::size_t i = 0; i < c.bytes.size(); ++i) bytewise.push_back(c.bytes.substr(i, 1));
-        readings.push_back(bytewise);
-        for (std::size_t cut = 1; cut < c.bytes.size(); ++cut) {
-            readings.push_back({c.bytes.substr(0, cut), c.bytes.substr(cut)});
-        }
-        for (const auto& reads : readings) {
+        for (const auto& reads : readings_of(c.bytes)) {
             KeyDecoder decoder;
             KeyQueue queue;
             for (const std::string_view read : reads) decoder.feed(read, queue);
@@ -118,13 +123,69 @@ TEST(KeyDecoder, FunctionKeysInEveryForm) {
     expect_decodes({
         {"\033OP\033OQ\033OR\033OS", {scan(59), scan(60), scan(61), scan(62)}},
         {"\033[11~\033[12~\033[13~\033[14~", {scan(59), scan(60), scan(61), scan(62)}},
-        {"\033[P\033[Q\033[R\033[S", {scan(59), scan(60), scan(61), scan(62)}},
+        {"\033[?1u\033[P\033[Q\033[R\033[S", {scan(59), scan(60), scan(61), scan(62)}},  // kitty
         {"\033[15~\033[17~\033[18~\033[19~\033[20~\033[21~",
          {scan(63), scan(64), scan(65), scan(66), scan(67), scan(68)}},
         {"\033[23~\033[24~", {scan(133), scan(134)}},
         {"\033[[A\033[[B\033[[C\033[[D\033[[E",  // the Linux console
          {scan(59), scan(60), scan(61), scan(62), scan(63)}},
     });
+}
+
+// st sends CSI P for Delete while its keypad is not in application mode; kitty, under its
+// protocol, for F1. The protocol's flags, asked for at the take-over, tell them apart.
+TEST(KeyDecoder, BareCsiPIsF1OnlyUnderTheKittyProtocol) {
+    expect_decodes({
+        {"\033[P", {scan(83)}},
+        {"\033[?0u\033[P", {scan(83)}},  // asked, and the protocol is off
+        {"\033[?1u\033[P\033OP", {scan(59), scan(59)}},
+        {"\033[?5u\033[P", {scan(59)}},                // more flags than ours
+        {"\033[1;2P\033[1;5P", {scan(84), scan(94)}},  // with modifiers, F1 everywhere
+        {"\033OP\033[3~", {scan(59), scan(83)}},
+    });
+}
+
+// The answers to the take-over's questions are noted, never typed, and the keys around them
+// keep their order.
+TEST(KeyDecoder, RepliesAreNotedNotTyped) {
+    struct ReplyCase {
+        std::string_view bytes;
+        Keys keys;
+        std::optional<int> cursor_style;
+        bool kitty_keys;
+        bool complete;
+    };
+    const std::vector<ReplyCase> cases = {
+        {"\033P1$r2 q\033\\", {}, 2, false, false},
+        {"\033P0$r1 q\033\\", {}, 1, false, false},          // older xterms' "valid"
+        {"\033P0$r\033\\", {}, std::nullopt, false, false},  // not understood
+        {"a\033P1$r4 q\033\\b\033[?1u\033[?64;1;2;6;9;15;18;21;22cc",
+         {code('a'), code('b'), code('c')},
+         4,
+         true,
+         true},
+        {"\033[?62;22c", {}, std::nullopt, false, true},
+        // other strings, and replies too long for DECSCUSR
+        {"\033P>|xterm(379)\033\\\033P1$r123456 q\033\\\033P1$r q\033\\x",
+         {code('x')},
+         std::nullopt,
+         false,
+         false},
+        {"\033P1$r3 q\033[A", {scan(72)}, std::nullopt, false, false},  // cut short by a key
+    };
+    for (const auto& c : cases) {
+        for (const auto& reads : readings_of(c.bytes)) {
+            KeyDecoder decoder;
+            KeyQueue queue;
+            for (const std::string_view read : reads) decoder.feed(read, queue);
+            const TerminalReplies& replies = decoder.replies();
+            EXPECT_EQ(shown(drain(queue)), shown(c.keys)) << ::testing::PrintToString(c.bytes);
+            EXPECT_EQ(replies.cursor_style, c.cursor_style) << ::testing::PrintToString(c.bytes);
+            EXPECT_EQ(replies.kitty_keys, c.kitty_keys) << ::testing::PrintToString(c.bytes);
+            EXPECT_EQ(replies.complete, c.complete) << ::testing::PrintToString(c.bytes);
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
 }
 
 TEST(KeyDecoder, ModifiersGiveThePcScanCodes) {

@@ -83,6 +83,8 @@ public:
     }
 
     const Shown& at(int row, int column) const { return cells_[row - 1][column - 1]; }
+    // What a glyph drawn past its cell leaves: a mark the renderer does not know of.
+    void soil(int row, int column) { cells_[row - 1][column - 1].glyph = "?"; }
     int columns() const { return columns_; }
     int row() const { return row_; }
     int column() const { return column_; }
@@ -153,6 +155,9 @@ private:
             column_ -= arg(0, 1), wrap_ = false;
         } else if (name == "G") {
             column_ = arg(0, 1), wrap_ = false;
+        } else if (name == "J" && arg(0, 0) == 1) {
+            for (int r = 1; r <= row_; ++r)
+                for (int c = 1; c <= (r == row_ ? column_ : columns_); ++c) erase(r, c);
         } else if (name == "J") {
             for (int r = row_; r <= 25; ++r)
                 for (int c = r == row_ ? column_ : 1; c <= columns_; ++c) erase(r, c);
@@ -331,7 +336,7 @@ TEST(Renderer, ChangedCellsAloneAreSentWithTheCheapestMoves) {
          [](Frame& f) {
              put(f, 5, 10, "X"), f.cursor = CursorState{5, 8, true, 0, 13};
          },
-         "\x1b[5;10HX\b\b\b\x1b[2 q\x1b[?25h"},
+         "\x1b[5;10HX\b\b\b\x1b[?25h\x1b[2 q"},
     };
     for (const auto& c : cases) {
         AfterBlueScreen s;
@@ -422,7 +427,7 @@ TEST(Renderer, CursorFollowsTheModel) {
         std::string bytes;
     };
     const std::vector<Step> steps = {
-        {"shown as a full block", {12, 5, true, 0, 13}, "\x1b[12;5H\x1b[2 q\x1b[?25h"},
+        {"shown as a full block", {12, 5, true, 0, 13}, "\x1b[12;5H\x1b[?25h\x1b[2 q"},
         {"moved right along its row", {12, 9, true, 0, 13}, "    "},
         {"moved down and left", {20, 2, true, 0, 13}, "\x1b[20;2H"},
         {"hidden", {20, 2, false, 0, 13}, "\x1b[?25l"},
@@ -433,6 +438,8 @@ TEST(Renderer, CursorFollowsTheModel) {
         {"the lower half of a tall cell", {3, 3, true, 7, 13}, ""},
         {"most of the cell", {3, 3, true, 2, 13}, "\x1b[2 q"},
         {"in column 80, as after a pending wrap", {3, 80, true, 2, 13}, "\x1b[80G"},
+        {"hidden again", {3, 80, false, 2, 13}, "\x1b[?25l"},
+        {"shown as an underline: shown, then shaped", {3, 80, true, 6, 7}, "\x1b[?25h\x1b[4 q"},
     };
     AfterBlueScreen s;
     for (const auto& step : steps) {
@@ -457,7 +464,7 @@ TEST(Renderer, LinuxConsoleGetsItsOwnCursorSizes) {
         Frame frame = filled(7, 1);
         frame.cursor = CursorState{1, 1, true, c.start, c.stop};
         const std::string bytes = renderer.render(frame);
-        EXPECT_NE(bytes.find("\x1b[?" + c.size + "c\x1b[?25h"), std::string::npos)
+        EXPECT_NE(bytes.find("\x1b[?25h\x1b[?" + c.size + "c"), std::string::npos)
             << c.start << "-" << c.stop;
         EXPECT_EQ(bytes.find(" q"), std::string::npos);
     }
@@ -498,6 +505,34 @@ TEST(Renderer, RedrawClearsThenDrawsEveryCell) {
     EXPECT_EQ(renderer.render(frame), "");
 }
 
+// A new screen (the window cleared) repaints each row that changed whole, the cells that
+// stayed as they were too: a font that draws past its cells may have soiled them.
+TEST(Renderer, NewScreenRepaintsEachRowThatChangedWhole) {
+    for (const int columns : {80, 100}) {
+        Renderer renderer;
+        renderer.set_terminal_columns(columns);
+        VirtualTerminal vt(columns);
+        renderer.screen_cleared();
+        Frame title = filled(7, 1);
+        put(title, 10, 20, "\xdb\xdb\xdb");
+        put(title, 11, 5, "Titre");
+        vt.feed(renderer.render(title));
+        Frame menu = title;
+        ++menu.clears;
+        put(menu, 10, 20, "   ( L )");
+        put(menu, 10, 60, "x", 14, 1);
+        vt.soil(10, 19);
+        vt.soil(10, 60);
+        vt.soil(10, 80);
+        vt.feed(renderer.render(menu));
+        expect_shows(vt, menu, false);
+        // The same change without a clear is the change alone.
+        Frame typed = menu;
+        put(typed, 10, 61, "y", 14, 1);
+        EXPECT_EQ(renderer.render(typed), "y") << columns << " columns";
+    }
+}
+
 // Frames of random texts, colours and cursors, one after the other: after each one's bytes the
 // terminal shows exactly that frame, whether it is 80 columns wide or wider, in both colour
 // modes, and on a terminal that erases in its default colours.
@@ -535,6 +570,7 @@ TEST(Renderer, TerminalShowsEveryFrameOfARandomRun) {
                         for (int k = 0; k < count; ++k)
                             frame.cells[to + k - 1] = before.cells[from + k - 1];
                     }
+                    if (pick(0, 9) == 0) ++frame.clears;  // a new screen
                     frame.cursor =
                         CursorState{pick(1, 25), pick(1, 80), pick(0, 3) != 0, pick(0, 13), 13};
                     vt.feed(renderer.render(frame));
@@ -548,28 +584,6 @@ TEST(Renderer, TerminalShowsEveryFrameOfARandomRun) {
             }
         }
     }
-}
-
-TEST(TerminalStyle, ChosenFromTermAndColorterm) {
-    struct Case {
-        const char* term;
-        const char* colorterm;
-        TerminalStyle style;
-    };
-    const std::vector<Case> cases = {
-        {"xterm-256color", "", {false, false}},
-        {"xterm-256color", "truecolor", {true, false}},
-        {"tmux-256color", "24bit", {true, false}},
-        {"xterm-kitty", "TrueColor", {true, false}},
-        {"screen", "yes", {false, false, false}},
-        {"screen.xterm-256color", "", {false, false, false}},
-        {"linux", "", {false, true}},
-        {"linux-16color", "", {false, true}},
-        {"linuxish", "", {false, false}},
-        {"", "", {false, false}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(style_for(c.term, c.colorterm), c.style) << c.term << " / " << c.colorterm;
 }
 
 }  // namespace

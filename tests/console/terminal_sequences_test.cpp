@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,24 +44,47 @@ TEST(TerminalSequences, ElsewhereEveryToneIsTheBell) {
 
 TEST(TerminalSequences, HandBackRestoresStateButNotContents) {
     for (const TerminalStyle style : {linux_console, emulator}) {
-        const std::string bytes = hand_back_sequence(style);
-        EXPECT_TRUE(bytes.starts_with("\x1b[?2026l")) << "a frame cut short is ended first";
-        EXPECT_NE(bytes.find("\x1b[0m"), std::string::npos);
-        EXPECT_TRUE(bytes.ends_with("\x1b[?25h"));
-        for (const char* clearing : {"\x1b[J", "\x1b[2J", "\x1b[K",
-                                     "\x1b"
-                                     "c"})
-            EXPECT_EQ(bytes.find(clearing), std::string::npos);
+        for (const std::optional<int> cursor_style : {std::optional<int>{}, std::optional{2}}) {
+            const std::string bytes = hand_back_sequence(style, cursor_style);
+            EXPECT_TRUE(bytes.starts_with("\x1b[?2026l")) << "a frame cut short is ended first";
+            for (const char* clearing : {"\x1b[J", "\x1b[2J", "\x1b[K",
+                                         "\x1b"
+                                         "c"})
+                EXPECT_EQ(bytes.find(clearing), std::string::npos);
+        }
     }
-    EXPECT_NE(hand_back_sequence(emulator).find("\x1b[0 q\x1b[<u"), std::string::npos);
-    EXPECT_NE(hand_back_sequence(linux_console).find("\x1b[?0c\x1b[10;750]\x1b[11;125]"),
-              std::string::npos);
-    EXPECT_EQ(hand_back_sequence(linux_console).find("\x1b[<u"), std::string::npos);
 }
 
-TEST(TerminalSequences, TakeOverScrollsTheOldScreenAway) {
-    EXPECT_EQ(take_over_sequence(emulator, 3), "\x1b[>1u\x1b[0m\x1b[3H\n\n\n\x1b[H");
-    EXPECT_EQ(take_over_sequence(linux_console, 2), "\x1b[0m\x1b[2H\n\n\x1b[H");
+// The cursor style goes back as the terminal told it, after the cursor is shown (GNU screen
+// turns showing into its outer terminal's own cursor); untold, no DECSCUSR at all, as 0 means
+// a blinking block to xterm, rxvt-unicode and st, not "your default".
+TEST(TerminalSequences, HandBackForEachKindOfTerminal) {
+    constexpr TerminalStyle screen{false, false, false};
+    struct Case {
+        const char* kind;
+        TerminalStyle style;
+        std::optional<int> cursor_style;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {
+        {"untold", emulator, std::nullopt, "\x1b[?2026l\x1b[0m\x1b[<u\x1b>\x1b[?25h"},
+        {"steady block", emulator, 2, "\x1b[?2026l\x1b[0m\x1b[<u\x1b>\x1b[?25h\x1b[2 q"},
+        {"blinking bar", emulator, 5, "\x1b[?2026l\x1b[0m\x1b[<u\x1b>\x1b[?25h\x1b[5 q"},
+        {"GNU screen", screen, 4, "\x1b[?2026l\x1b[0m\x1b[<u\x1b>\x1b[?25h\x1b[4 q"},
+        {"Linux console", linux_console, std::nullopt,
+         "\x1b[?2026l\x1b[0m\x1b>\x1b[?0c\x1b[10;750]\x1b[11;125]\x1b[?25h"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(hand_back_sequence(c.style, c.cursor_style), c.bytes) << c.kind;
+}
+
+// The questions go before the screen is scrolled away (st takes CSI ? u for "restore the
+// cursor"), the device attributes last.
+TEST(TerminalSequences, TakeOverAsksThenScrollsTheOldScreenAway) {
+    EXPECT_EQ(take_over_sequence(emulator, 3),
+              "\x1b[>1u\x1b=\x1b[?u\x1bP$q q\x1b\\\x1b[c\x1b[0m\x1b[3H\n\n\n\x1b[H");
+    EXPECT_EQ(take_over_sequence(linux_console, 2), "\x1b=\x1b[0m\x1b[2H\n\n\x1b[H");
+    EXPECT_EQ(take_again_sequence(emulator), "\x1b[>1u\x1b=");
 }
 
 }  // namespace
