@@ -411,10 +411,13 @@ void KeyDecoder::finish_csi(unsigned char final_byte, Keys& keys) {
     const Modifiers mods = modifiers_of(p.value(1));
     switch (final_byte) {
         case 'P':
-            // F1 in kitty's protocol; st's Delete when its keypad is not in application mode
-            // (no other terminal sends it bare for F1).
+            // F1 in kitty's protocol; st's Delete, its keypad being in numeric mode (no other
+            // terminal sends it bare for F1).
             emit(pc_key(p.fields == 0 && !replies_.kitty_keys ? NamedKey::del : NamedKey::f1, mods),
                  keys);
+            return;
+        case 'h':  // st's Insert, in the same mode
+            if (p.fields == 1 && p.value(0) == 4) emit(pc_key(NamedKey::insert, {}), keys);
             return;
         case 'u':
             emit(kitty_key(p.value(0), p.value(0, 1), mods), keys);

@@ -29,7 +29,7 @@ public:
     // Alt+O), and anything else held is dropped.
     void timeout(KeyQueue& keys);
     // What the terminal has answered so far. Once the kitty protocol is known to be on, a
-    // bare CSI P is F1; before, it is st's Delete.
+    // bare CSI P is F1; until then it is st's Delete.
     const TerminalReplies& replies() const { return replies_; }
 
 private:

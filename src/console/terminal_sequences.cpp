@@ -96,7 +96,7 @@ std::string whole_screen(std::string_view body) {
 }  // namespace sequence
 
 std::string take_again_sequence(const TerminalStyle& style) {
-    return style.linux_console ? "\x1b=" : "\x1b[>1u\x1b=";
+    return style.linux_console ? "" : "\x1b[>1u";
 }
 
 std::string take_over_sequence(const TerminalStyle& style, int rows) {
@@ -114,11 +114,11 @@ std::string hand_back_sequence(const TerminalStyle& style, std::optional<int> cu
     std::string out(sequence::sync_end);
     out += sequence::default_colours;
     if (style.linux_console) {
-        out += "\x1b>\x1b[?0c" + linux_bell(default_bell_hz, default_bell_ms);
+        out += "\x1b[?0c" + linux_bell(default_bell_hz, default_bell_ms);
         out += sequence::show_cursor;
         return out;
     }
-    out += "\x1b[<u\x1b>";
+    out += "\x1b[<u";
     out += sequence::show_cursor;
     if (cursor_style) out += sequence::cursor_shape(*cursor_style, false);
     return out;

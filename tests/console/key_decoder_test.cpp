@@ -132,11 +132,12 @@ TEST(KeyDecoder, FunctionKeysInEveryForm) {
     });
 }
 
-// st sends CSI P for Delete while its keypad is not in application mode; kitty, under its
-// protocol, for F1. The protocol's flags, asked for at the take-over, tell them apart.
+// st sends CSI P for Delete (and CSI 4 h for Insert) while its keypad is in numeric mode;
+// kitty, under its protocol, CSI P for F1. The protocol's flags, asked for at the take-over,
+// tell them apart.
 TEST(KeyDecoder, BareCsiPIsF1OnlyUnderTheKittyProtocol) {
     expect_decodes({
-        {"\033[P", {scan(83)}},
+        {"\033[P\033[4h", {scan(83), scan(82)}},
         {"\033[?0u\033[P", {scan(83)}},  // asked, and the protocol is off
         {"\033[?1u\033[P\033OP", {scan(59), scan(59)}},
         {"\033[?5u\033[P", {scan(59)}},                // more flags than ours

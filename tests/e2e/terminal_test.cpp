@@ -5,16 +5,15 @@
 #include <stdlib.h>
 
 #include <chrono>
-#include <filesystem>
 #include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "console/cp437.h"
 #include "support/pane_cells.h"
+#include "support/scratch.h"
 #include "support/tmux_session.h"
 
 namespace orbical::e2e {
@@ -24,26 +23,6 @@ using namespace std::chrono_literals;
 
 const std::string probe = ORBICAL_PROBE;
 const std::string program = ORBICAL_BINARY;
-
-// A scratch directory for what the shell around the program records.
-class Scratch {
-public:
-    Scratch() {
-        std::string pattern = "/tmp/orbical-e2e-XXXXXX";
-        path_ = mkdtemp(pattern.data());
-    }
-    ~Scratch() { std::filesystem::remove_all(path_); }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-    std::string read(const std::string& name) const {
-        std::ifstream in(file(name));
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-private:
-    std::filesystem::path path_;
-};
 
 // The shell line that runs the probe and records what follows it; the shell then stays, so
 // that tmux keeps the pane as the program left it.

@@ -1,9 +1,12 @@
 // A test-only program on the real terminal: the 256 glyphs in the 16 colours, and the codes
 // of the keys it decodes. Keys: q ends normally, x throws, a aborts, h hides or shows the
-// cursor; every key is shown on row 20 as "Touche <n> : <codes>".
+// cursor; every key is shown on row 20 as "Touche <n> : <codes>" and, given a file name,
+// that row is also written to the file as a line, "Touche 0 :" first (for terminals that
+// cannot be read back).
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -46,8 +49,9 @@ std::string codes_of(Key key) {
     return key.extended() ? "0 " + std::to_string(key.scan) : std::to_string(key.code);
 }
 
-void probe(Terminal& terminal) {
+void probe(Terminal& terminal, std::ofstream& key_log) {
     Frame frame = glyph_chart();
+    key_log << "Touche 0 :" << std::endl;
     for (int count = 1;; ++count) {
         terminal.present(frame);
         std::optional<Key> key = terminal.poll_key();
@@ -55,7 +59,9 @@ void probe(Terminal& terminal) {
             terminal.wait_for_key();
             key = terminal.poll_key();
         }
-        put_text(frame, 20, "Touche " + std::to_string(count) + " : " + codes_of(*key));
+        const std::string shown = "Touche " + std::to_string(count) + " : " + codes_of(*key);
+        put_text(frame, 20, shown);
+        key_log << shown << std::endl;
         if (*key == char_key('q')) {
             frame.cursor = CursorState{21, 10, true, 0, 13};
             terminal.present(frame);
@@ -69,6 +75,8 @@ void probe(Terminal& terminal) {
 
 }  // namespace
 
-int main() {
-    return orbical::run_on_terminal(probe);
+int main(int argc, char** argv) {
+    std::ofstream key_log;
+    if (argc > 1) key_log.open(argv[1]);
+    return orbical::run_on_terminal([&](Terminal& terminal) { probe(terminal, key_log); });
 }

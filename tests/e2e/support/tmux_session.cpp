@@ -3,7 +3,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <atomic>
 #include <cstdio>
 #include <fstream>
@@ -12,20 +11,11 @@
 #include <sstream>
 #include <thread>
 
+#include "support/command_output.h"
+
 namespace orbical::e2e {
 
 namespace {
-
-std::string run_capture(const std::string& command) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    std::array<char, 4096> buffer{};
-    std::size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-    pclose(pipe);
-    return out;
-}
 
 // The exit status of a process that has ended but was not yet reaped, from its
 // /proc/<pid>/stat (field 52, as waitpid gives it): the status, or 128 + the signal.
@@ -94,7 +84,7 @@ TmuxSession::~TmuxSession() {
 }
 
 std::string TmuxSession::tmux(const std::string& args) {
-    return run_capture("tmux -L " + socket_ + " " + args + " 2>/dev/null");
+    return command_output("tmux -L " + socket_ + " " + args + " 2>/dev/null");
 }
 
 void TmuxSession::send_keys(const std::vector<std::string>& keys) {
