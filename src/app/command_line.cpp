@@ -12,13 +12,13 @@ constexpr std::string_view usage =
     "Usage : orbical [--help | --version]\n"
     "\n"
     "ORBICAL indique où pointer une antenne parabolique vers un satellite\n"
-    "géostationnaire. On tape la longitude et la latitude du lieu de l'antenne, on\n"
-    "choisit un satellite dans la liste ou on tape sa position orbitale ; le programme\n"
-    "donne l'azimut (cap de l'antenne, 180 plein sud) et le site (élévation au-dessus\n"
-    "de l'horizon).\n"
+    "géostationnaire. On tape la longitude et la latitude du lieu de l'antenne,\n"
+    "on choisit un satellite dans la liste ou on tape sa position orbitale ; le\n"
+    "programme donne l'azimut (cap de l'antenne, 180 plein sud) et le site\n"
+    "(élévation au-dessus de l'horizon).\n"
     "\n"
-    "Le programme occupe tout l'écran : il lui faut un terminal interactif d'au moins\n"
-    "80 × 25 caractères.\n"
+    "Le programme occupe tout l'écran : il lui faut un terminal interactif d'au\n"
+    "moins 80 × 25 caractères.\n"
     "\n"
     "Touches du menu principal :\n"
     "  E  explications des calculs\n"
@@ -61,8 +61,7 @@ std::string shown(std::string_view argument) {
 
 }  // namespace
 
-std::optional<CommandLineReply> reply_to_command_line(
-    std::span<const std::string_view> arguments) {
+std::optional<CommandLineReply> reply_to_command_line(std::span<const std::string_view> arguments) {
     for (const std::string_view argument : arguments) {
         if (argument != "--help" && argument != "-h" && argument != "--version")
             return CommandLineReply{CommandLineReply::Stream::error,

@@ -62,8 +62,8 @@ TEST(CommandLine, NoArgumentRunsTheProgram) {
 // The refusal is one line that points to --help, and an argument carrying control
 // characters cannot drive the terminal through it.
 TEST(CommandLine, RefusalIsOneLineWithoutControlCharacters) {
-    const auto reply = reply_to_command_line(
-        std::vector<std::string_view>{"\x1b[2J\x07\n\x7f\xc3\xa9"});
+    const auto reply =
+        reply_to_command_line(std::vector<std::string_view>{"\x1b[2J\x07\n\x7f\xc3\xa9"});
     ASSERT_TRUE(reply.has_value());
     EXPECT_EQ(reply->text,
               "orbical : argument inconnu « \\x1B[2J\\x07\\x0A\\x7F\xc3\xa9 » ; orbical --help "
@@ -71,12 +71,11 @@ TEST(CommandLine, RefusalIsOneLineWithoutControlCharacters) {
 }
 
 // What the usage tells: the terminal it needs, the menu keys, the environment it reads and
-// where the manual is.
+// where the manual is, in lines that fit an 80-column terminal without wrapping.
 TEST(CommandLine, UsageTellsTheTerminalTheKeysTheEnvironmentAndTheManual) {
-    const std::string text =
-        reply_to_command_line(std::vector<std::string_view>{"--help"})->text;
+    const std::string text = reply_to_command_line(std::vector<std::string_view>{"--help"})->text;
     for (const char* part :
-         {"terminal interactif d'au moins\n80 × 25", "\n  E  ", "\n  C  ", "\n  L  ", "\n  A  ",
+         {"terminal interactif d'au\nmoins 80 × 25", "\n  E  ", "\n  C  ", "\n  L  ", "\n  A  ",
           "\n  Q  ", "\n  TERM ", "\n  COLORTERM ", "\n  STY ", "\n  ORBICAL_SOUND ",
           "LC_ALL, LC_CTYPE, LANG", "man orbical"})
         EXPECT_NE(text.find(part), std::string::npos) << part;
@@ -87,7 +86,7 @@ TEST(CommandLine, UsageTellsTheTerminalTheKeysTheEnvironmentAndTheManual) {
         int columns = 0;
         for (std::size_t i = start; i < end; ++i)
             if ((static_cast<unsigned char>(text[i]) & 0xc0) != 0x80) ++columns;
-        EXPECT_LE(columns, 80) << text.substr(start, end - start);
+        EXPECT_LT(columns, 80) << text.substr(start, end - start);
         start = end + 1;
     }
 }
