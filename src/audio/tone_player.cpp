@@ -151,15 +151,13 @@ void play(Shared& s, const Tone& tone) {
         s.failures = 0;
         return;
     }
-    {
-        InCall call(s);
-        s.device->close();
-    }
-    s.open = false;
     if (++s.failures >= failures_before_missing) {
         std::lock_guard lock(s.mutex);
         s.missing = true;
     }
+    InCall call(s);
+    s.device->close();
+    s.open = false;
 }
 
 void run(Shared& s) {
