@@ -78,10 +78,10 @@ void AnsiTerminal::present(const Frame& frame) {
     }
 }
 
-std::string AnsiTerminal::poll_key() {
+std::optional<Key> AnsiTerminal::poll_key() {
     service(0);
-    if (keys_.empty()) return {};
-    std::string key = std::move(keys_.front());
+    if (keys_.empty()) return std::nullopt;
+    const Key key = keys_.front();
     keys_.pop_front();
     return key;
 }
@@ -153,7 +153,7 @@ void AnsiTerminal::redraw_whole() {
         return;
     }
     const std::string message = size_message(size.columns, size.rows);
-    send("\x1b[?2026h\x1b[0m\x1b[H\x1b[J" + message + "\x1b[?2026l");
+    send(sequence::whole_screen(message));
     mode_.set_last_row((static_cast<int>(message.size()) + size.columns - 1) / size.columns);
 }
 

@@ -1,7 +1,6 @@
 // The real terminal: raw mode, UTF-8 glyphs, colours, keys and sound on a POSIX tty.
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -32,7 +31,7 @@ public:
     AnsiTerminal& operator=(const AnsiTerminal&) = delete;
 
     void present(const Frame& frame) override;
-    std::string poll_key() override;
+    std::optional<Key> poll_key() override;
     void wait_for_key() override;
     void bell() override;
     void start_tone(int frequency, Clock::duration duration) override;
@@ -55,7 +54,7 @@ private:
     TerminalMode mode_;
     Renderer renderer_;
     KeyDecoder decoder_;
-    std::deque<std::string> keys_;
+    KeyQueue keys_;
     Frame frame_;       // the last frame presented
     bool fits_ = true;  // the terminal has at least 80x25 cells
     Clock::time_point escape_deadline_{};
