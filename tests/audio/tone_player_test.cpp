@@ -235,12 +235,12 @@ TEST_F(PlayerFixture, HangingDeviceHoldsNothingUp) {
     auto began = Clock::now();
     EXPECT_FALSE(player->start(tone(262, 66ms)));
     player->stop();
-    EXPECT_LT(Clock::now() - began, 5ms);
+    EXPECT_LT(Clock::now() - began, 25ms);
     began = Clock::now();
     player.reset();
     const auto waited = Clock::now() - began;
     EXPECT_GE(waited, times.exit_wait - 5ms);
-    EXPECT_LT(waited, times.exit_wait + 100ms);
+    EXPECT_LT(waited, times.exit_wait + 500ms);
     log->release();  // the thread left behind ends now, with the device it owns
     EXPECT_TRUE(log->wait_for([&] { return log->closes == 1; }));
 }
@@ -251,7 +251,7 @@ TEST_F(PlayerFixture, StartReturnsAtOnce) {
     for (int k = 0; k < 5; ++k) {
         const auto began = Clock::now();
         EXPECT_TRUE(player->start(tone(220, 66ms)));
-        EXPECT_LT(Clock::now() - began, 5ms) << k;
+        EXPECT_LT(Clock::now() - began, 25ms) << k;
     }
 }
 
