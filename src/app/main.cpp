@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/program_state.h"
 #include "app/run_program.h"
 #include "app/terminal_run.h"
+#include "state/program_state.h"
 
 int main(int argc, char** argv) {
     using namespace orbical;

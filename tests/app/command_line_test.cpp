@@ -77,7 +77,7 @@ TEST(CommandLine, UsageTellsTheTerminalTheKeysTheEnvironmentAndTheManual) {
     for (const char* part :
          {"terminal interactif d'au\nmoins 80 × 25", "\n  E  ", "\n  C  ", "\n  L  ", "\n  A  ",
           "\n  Q  ", "\n  TERM ", "\n  COLORTERM ", "\n  STY ", "\n  ORBICAL_SOUND ",
-          "LC_ALL, LC_CTYPE, LANG", "man orbical"})
+          "\n  SSH_CONNECTION, SSH_CLIENT, SSH_TTY\n", "LC_ALL, LC_CTYPE, LANG", "man orbical"})
         EXPECT_NE(text.find(part), std::string::npos) << part;
     std::size_t start = 0;
     while (start < text.size()) {

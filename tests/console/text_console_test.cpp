@@ -13,9 +13,9 @@
 namespace orbical {
 namespace {
 
-using testing::ScriptedTerminal;
-using testing::SoundEvent;
-using testing::text_rows;
+using test::ScriptedTerminal;
+using test::SoundEvent;
+using test::text_rows;
 
 // A console whose rows carry their numbers ("r01" ... "r24", and "row 25" on row 25), so
 // that a test sees every row that moved or changed.
@@ -217,15 +217,15 @@ TEST(ConsoleColours, ClearingAndScrollingFillInTheCurrentColours) {
     const Cell row25 = console.frame().at(25, 1);
     console.set_colour(7, 1);
     console.clear_screen();
-    EXPECT_TRUE(testing::colours_are(console.frame(), 1, 24, 7, 1));
+    EXPECT_TRUE(test::colours_are(console.frame(), 1, 24, 7, 1));
     console.set_colour(14, 4);
-    EXPECT_TRUE(testing::colours_are(console.frame(), 1, 24, 7, 1));  // cells keep theirs
+    EXPECT_TRUE(test::colours_are(console.frame(), 1, 24, 7, 1));  // cells keep theirs
     console.move_cursor(24, 1);
     console.write_line("ab");
-    EXPECT_TRUE(testing::colours_are(console.frame(), 1, 22, 7, 1));
+    EXPECT_TRUE(test::colours_are(console.frame(), 1, 22, 7, 1));
     EXPECT_EQ(console.frame().at(23, 1), (Cell{'a', 14, 4}));
     EXPECT_EQ(console.frame().at(23, 3), (Cell{' ', 7, 1}));
-    EXPECT_TRUE(testing::colours_are(console.frame(), 24, 24, 14, 4));
+    EXPECT_TRUE(test::colours_are(console.frame(), 24, 24, 14, 4));
     for (int c = 1; c <= screen_columns; ++c) EXPECT_EQ(console.frame().at(25, c), row25);
 }
 

@@ -40,7 +40,7 @@ void step(TmuxSession& session, const std::vector<std::string>& keys, const std:
     SCOPED_TRACE(golden);
     if (!keys.empty()) session.send_keys(keys);
     ASSERT_TRUE(session.wait_for_text(text)) << "no \"" << text << "\" on the screen";
-    const auto expected = testing::golden_rows(golden);
+    const auto expected = test::golden_rows(golden);
     ASSERT_TRUE(session.wait_until([&](const std::vector<std::string>&) {
         return static_cast<bool>(pane_shows(session, expected));
     })) << pane_shows(session, expected);
@@ -50,7 +50,7 @@ void step(TmuxSession& session, const std::vector<std::string>& keys, const std:
 void quit_and_check(TmuxSession& session, const std::string& key) {
     session.send_keys({key});
     ASSERT_TRUE(session.wait_for_text("fin ")) << "the program did not end";
-    auto expected = testing::golden_rows("closing.txt");
+    auto expected = test::golden_rows("closing.txt");
     expected[12] = "fin 0";
     EXPECT_TRUE(pane_shows(session, expected));
 }

@@ -8,14 +8,14 @@
 namespace orbical {
 namespace {
 
-using testing::Outcome;
-using testing::ProgramRun;
+using test::Outcome;
+using test::ProgramRun;
 
 TEST(ClosingScreen, DrawsAndReturnsWithoutWaiting) {
     ProgramRun run;  // no keys: a wait would report Outcome::waiting
     ASSERT_EQ(run.run(show_closing_screen), Outcome::returned);
-    EXPECT_TRUE(testing::screen_matches(run.frame(), "closing.txt"));
-    EXPECT_TRUE(testing::colours_are(run.frame(), 1, 24, 7, 1));
+    EXPECT_TRUE(test::screen_matches(run.frame(), "closing.txt"));
+    EXPECT_TRUE(test::colours_are(run.frame(), 1, 24, 7, 1));
     // The full block waits at the end of the credit box, which ended with a pending wrap.
     EXPECT_TRUE(run.frame().cursor.visible);
     EXPECT_EQ(run.frame().cursor.start_line, 0);

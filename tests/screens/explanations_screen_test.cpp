@@ -2,22 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include "console/keys.h"
+#include "console/key.h"
 #include "support/program_run.h"
 #include "support/screen_text.h"
 
 namespace orbical {
 namespace {
 
-using testing::Outcome;
-using testing::ProgramRun;
+using test::Outcome;
+using test::ProgramRun;
 
 TEST(ExplanationsScreen, MatchesTheGoldenScreen) {
     ProgramRun run;
     ASSERT_EQ(run.run(show_explanations), Outcome::waiting);
     const Frame& shown = run.terminal.last_presented();
-    EXPECT_TRUE(testing::screen_matches(shown, "explanations.txt"));
-    EXPECT_TRUE(testing::colours_are(shown, 1, 24, 7, 1));
+    EXPECT_TRUE(test::screen_matches(shown, "explanations.txt"));
+    EXPECT_TRUE(test::colours_are(shown, 1, 24, 7, 1));
     EXPECT_FALSE(shown.cursor.visible);
     // The last row ended at row 24 without scrolling the screen up.
     EXPECT_EQ(run.state.console.cursor_row(), 24);
@@ -38,8 +38,7 @@ TEST(ExplanationsScreen, WritesTheCodePageCodes) {
 }
 
 TEST(ExplanationsScreen, AnyKeyReturnsWithoutABeep) {
-    for (const std::string& key :
-         {std::string("q"), extended_key(scan::left), extended_key(scan::f1 + 9)}) {
+    for (const Key key : {char_key('q'), extended_key(scan::left), extended_key(scan::f1 + 9)}) {
         ProgramRun run({key});
         EXPECT_EQ(run.run(show_explanations), Outcome::returned);
         EXPECT_EQ(run.terminal.bells(), 0);

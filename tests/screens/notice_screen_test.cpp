@@ -2,22 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include "console/keys.h"
+#include "console/key.h"
 #include "support/program_run.h"
 #include "support/screen_text.h"
 
 namespace orbical {
 namespace {
 
-using testing::Outcome;
-using testing::ProgramRun;
+using test::Outcome;
+using test::ProgramRun;
 
 TEST(NoticeScreen, MatchesTheGoldenScreen) {
     ProgramRun run;
     ASSERT_EQ(run.run(show_notice), Outcome::waiting);
     const Frame& shown = run.terminal.last_presented();
-    EXPECT_TRUE(testing::screen_matches(shown, "notice.txt"));
-    EXPECT_TRUE(testing::colours_are(shown, 1, 24, 7, 1));
+    EXPECT_TRUE(test::screen_matches(shown, "notice.txt"));
+    EXPECT_TRUE(test::colours_are(shown, 1, 24, 7, 1));
     EXPECT_FALSE(shown.cursor.visible);
 }
 
@@ -36,7 +36,7 @@ TEST(NoticeScreen, StatementRowsStartInColumnThreeAndStayOnTheirRow) {
 }
 
 TEST(NoticeScreen, AnyKeyReturnsWithTheFullBlockCursor) {
-    for (const std::string& key : {std::string("x"), extended_key(scan::down)}) {
+    for (const Key key : {char_key('x'), extended_key(scan::down)}) {
         ProgramRun run({key});
         ASSERT_EQ(run.run(show_notice), Outcome::returned);
         EXPECT_EQ(run.terminal.bells(), 0);

@@ -9,20 +9,20 @@
 namespace orbical {
 namespace {
 
-using testing::Outcome;
-using testing::ProgramRun;
+using test::Outcome;
+using test::ProgramRun;
 
 // Under the pointing head the list fills rows 7-22 and stops just after "Autre satellite",
 // where the satellite number prompt of the pointing sequence takes over.
 TEST(SatelliteList, UnderThePointingHead) {
     ProgramRun run;
     ASSERT_EQ(run.run([](ProgramState& s) {
-        show_pointing_header(s);
-        draw_satellite_list(s);
+        show_pointing_header(s.console);
+        draw_satellite_list(s.console);
     }),
               Outcome::returned);
-    EXPECT_TRUE(testing::screen_matches(run.frame(), "satellite_list_pointing.txt"));
-    EXPECT_TRUE(testing::colours_are(run.frame(), 1, 24, 7, 1));
+    EXPECT_TRUE(test::screen_matches(run.frame(), "satellite_list_pointing.txt"));
+    EXPECT_TRUE(test::colours_are(run.frame(), 1, 24, 7, 1));
     EXPECT_EQ(run.state.console.cursor_row(), 22);
     EXPECT_EQ(run.state.console.cursor_column(), 25);
     EXPECT_TRUE(run.frame().cursor.visible);

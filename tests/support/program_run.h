@@ -7,15 +7,15 @@
 #include <string_view>
 #include <vector>
 
-#include "app/program_state.h"
+#include "state/program_state.h"
 #include "support/scripted_terminal.h"
 
-namespace orbical::testing {
+namespace orbical::test {
 
 // One key per character of a UTF-8 text ("6\r" is the keys 6 and Enter).
-std::vector<std::string> typed(std::string_view utf8);
-// Joins key lists: keys({typed("12"), {extended_key(scan::left)}, typed("\r")}).
-std::vector<std::string> keys(std::initializer_list<std::vector<std::string>> parts);
+Keys typed(std::string_view utf8);
+// Joins key lists: concat({typed("12"), {keys::left}, typed("\r")}).
+Keys concat(std::initializer_list<Keys> parts);
 
 enum class Outcome {
     returned,  // the routine returned
@@ -26,9 +26,11 @@ enum class Outcome {
 // A scripted terminal and a program state on it, with the constants and satellite table
 // loaded as at start.
 struct ProgramRun {
-    explicit ProgramRun(std::vector<std::string> script = {});
+    explicit ProgramRun(Keys script = {});
     // Runs the routine until it returns, ends the program, or waits for a missing key.
     Outcome run(const std::function<void(ProgramState&)>& routine);
+    // A routine that only draws on the console.
+    Outcome run(const std::function<void(TextConsole&)>& routine);
     // The whole program from its start.
     Outcome run_program();
     const Frame& frame() const { return state.console.frame(); }
@@ -37,4 +39,4 @@ struct ProgramRun {
     ProgramState state;
 };
 
-}  // namespace orbical::testing
+}  // namespace orbical::test

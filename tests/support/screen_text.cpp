@@ -5,7 +5,7 @@
 
 #include "console/cp437.h"
 
-namespace orbical::testing {
+namespace orbical::test {
 
 namespace {
 std::string rtrim(std::string s) {
@@ -68,4 +68,4 @@ std::vector<std::string> golden_rows(const std::string& name) {
     return ::testing::AssertionSuccess();
 }
 
-}  // namespace orbical::testing
+}  // namespace orbical::test

@@ -8,7 +8,7 @@
 
 #include "console/frame.h"
 
-namespace orbical::testing {
+namespace orbical::test {
 
 // The 25 rows of the frame in UTF-8, trailing blanks removed.
 std::vector<std::string> text_rows(const Frame& frame);
@@ -24,4 +24,4 @@ std::vector<std::string> golden_rows(const std::string& name);
 ::testing::AssertionResult colours_are(const Frame& frame, int first_row, int last_row,
                                        int foreground, int background);
 
-}  // namespace orbical::testing
+}  // namespace orbical::test
