@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "support/heard_tones.h"
+#include "support/program_steps.h"
 #include "support/tmux_session.h"
 
 namespace orbical::e2e {
@@ -56,17 +57,6 @@ void count_bells(TmuxSession& session, const SoundScratch& scratch) {
     session.tmux(
         "set-hook -g alert-bell " +
         shell_quote("run-shell " + shell_quote("echo >> " + (scratch.dir / "bells").string())));
-}
-
-// From the title to the longitude's integer part, a field of four cells.
-void open_location_screen(TmuxSession& session) {
-    ASSERT_TRUE(session.wait_for_text("appuyer sur une touche ."));
-    session.send_keys({"Space"});
-    ASSERT_TRUE(session.wait_for_text("M E N U"));
-    session.send_text("c");
-    ASSERT_TRUE(session.wait_for_text("se déroule en deux temps"));
-    session.send_text("V");
-    ASSERT_TRUE(session.wait_for_text("Situation Géographique de l'Antenne"));
 }
 
 // The four fields ended with Enter, then F in the action bar ends the program.
