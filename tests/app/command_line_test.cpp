@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/version.h"
+#include "support/case_name.h"
 
 namespace orbical {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 using Stream = CommandLineReply::Stream;
 
 struct Case {
+    const char* name;
     std::vector<std::string_view> arguments;
     Stream stream;
     std::string starts_with;  // the reply's first characters
@@ -21,7 +23,7 @@ struct Case {
 };
 
 void PrintTo(const Case& c, std::ostream* out) {
-    for (const auto argument : c.arguments) *out << '[' << argument << ']';
+    *out << c.name;
 }
 
 class CommandLine : public ::testing::TestWithParam<Case> {};
@@ -39,21 +41,33 @@ const std::string usage = "Usage : orbical [--help | --version]\n";
 const std::string version = std::string("orbical ") + program_version + "\n";
 const std::string unknown = "orbical : argument inconnu « ";
 
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, CommandLine,
-    ::testing::Values(Case{{"--help"}, Stream::output, usage, 0},
-                      Case{{"-h"}, Stream::output, usage, 0},
-                      Case{{"--version"}, Stream::output, version, 0},
-                      // The first argument decides when all are known.
-                      Case{{"--help", "--version"}, Stream::output, usage, 0},
-                      Case{{"--version", "-h"}, Stream::output, version, 0},
-                      Case{{"--aide"}, Stream::error, unknown + "--aide » ;", 2},
-                      Case{{"-H"}, Stream::error, unknown + "-H » ;", 2},
-                      Case{{"--help="}, Stream::error, unknown + "--help= » ;", 2},
-                      Case{{"3"}, Stream::error, unknown + "3 » ;", 2},
-                      Case{{""}, Stream::error, unknown + " » ;", 2},
-                      // An unknown argument anywhere is refused, even after a known one.
-                      Case{{"--version", "x"}, Stream::error, unknown + "x » ;", 2}));
+const Case cases[] = {
+    {"--help", {"--help"}, Stream::output, usage, 0},
+    {"-h", {"-h"}, Stream::output, usage, 0},
+    {"--version", {"--version"}, Stream::output, version, 0},
+    {"the first of two known arguments decides: help",
+     {"--help", "--version"},
+     Stream::output,
+     usage,
+     0},
+    {"the first of two known arguments decides: version",
+     {"--version", "-h"},
+     Stream::output,
+     version,
+     0},
+    {"an unknown option", {"--aide"}, Stream::error, unknown + "--aide » ;", 2},
+    {"options are told by case", {"-H"}, Stream::error, unknown + "-H » ;", 2},
+    {"no value after --help", {"--help="}, Stream::error, unknown + "--help= » ;", 2},
+    {"no operand", {"3"}, Stream::error, unknown + "3 » ;", 2},
+    {"an empty argument", {""}, Stream::error, unknown + " » ;", 2},
+    {"an unknown argument after a known one",
+     {"--version", "x"},
+     Stream::error,
+     unknown + "x » ;",
+     2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Arguments, CommandLine, ::testing::ValuesIn(cases), test::by_case_name);
 
 TEST(CommandLine, NoArgumentRunsTheProgram) {
     EXPECT_FALSE(reply_to_command_line({}).has_value());

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
+
 namespace orbical::e2e {
 namespace {
 
@@ -123,14 +125,13 @@ std::string as_on_terminal(const std::string& text) {
 }
 
 struct Case {
+    const char* name;
     std::vector<std::string> arguments;
     bool terminal;
 };
 
 void PrintTo(const Case& c, std::ostream* out) {
-    for (const auto& argument : c.arguments)
-        *out << '[' << ::testing::PrintToString(argument) << ']';
-    *out << (c.terminal ? " on a terminal" : " without a terminal");
+    *out << c.name;
 }
 
 class Arguments : public ::testing::TestWithParam<Case> {};
@@ -152,12 +153,19 @@ TEST_P(Arguments, AreAnsweredWithoutTouchingTheTerminal) {
     EXPECT_TRUE(run.mode_kept);
 }
 
-INSTANTIATE_TEST_SUITE_P(CommandLine, Arguments,
-                         ::testing::Values(Case{{"--help"}, true}, Case{{"--help"}, false},
-                                           Case{{"-h"}, true}, Case{{"-h"}, false},
-                                           Case{{"--version"}, true}, Case{{"--version"}, false},
-                                           Case{{"--couleurs"}, true}, Case{{"--couleurs"}, false},
-                                           Case{{"\x1b[2J"}, true}));
+const Case cases[] = {
+    {"--help on a terminal", {"--help"}, true},
+    {"--help without a terminal", {"--help"}, false},
+    {"-h on a terminal", {"-h"}, true},
+    {"-h without a terminal", {"-h"}, false},
+    {"--version on a terminal", {"--version"}, true},
+    {"--version without a terminal", {"--version"}, false},
+    {"an unknown option on a terminal", {"--couleurs"}, true},
+    {"an unknown option without a terminal", {"--couleurs"}, false},
+    {"an argument that is a terminal sequence", {"\x1b[2J"}, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, Arguments, ::testing::ValuesIn(cases), test::by_case_name);
 
 }  // namespace
 }  // namespace orbical::e2e
