@@ -4,7 +4,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pty.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -28,14 +30,17 @@ struct Finished {
     bool mode_kept = true;  // the terminal's termios as before the run
 };
 
-std::string read_all(int fd) {
-    std::string text;
+// Reads until the program closes its side (a pty's master then reads EIO), for at most a
+// few seconds of silence: false when it is still writing or waiting.
+bool read_until_closed(int fd, std::string& text) {
     char buffer[4096];
-    ssize_t n;
-    // A pty's master reads EIO once the program has closed its side.
-    while ((n = read(fd, buffer, sizeof buffer)) > 0)
+    for (;;) {
+        pollfd ready{fd, POLLIN, 0};
+        if (poll(&ready, 1, 5000) <= 0) return false;
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n <= 0) return true;
         text.append(buffer, static_cast<std::size_t>(n));
-    return text;
+    }
 }
 
 bool same_mode(const termios& a, const termios& b) {
@@ -51,10 +56,17 @@ bool same_mode(const termios& a, const termios& b) {
     _exit(127);
 }
 
-int exit_status(pid_t pid) {
+// What the program wrote and its exit status. A program that does not finish, as the
+// full-screen program would waiting for a key, is stopped: a failure, not a hang.
+Finished finish(pid_t pid, int output, int error) {
+    Finished run;
+    // Small texts: reading one to its end before the other cannot block the program.
+    if (!read_until_closed(output, run.output) || !read_until_closed(error, run.error))
+        kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return run;
 }
 
 // Standard input and output on an 80x25 pseudo-terminal, standard error on a pipe.
@@ -75,10 +87,7 @@ Finished run_on_terminal(const std::vector<std::string>& arguments) {
     close(error_pipe[1]);
     termios before{};
     tcgetattr(master, &before);
-    Finished run;
-    run.output = read_all(master);
-    run.error = read_all(error_pipe[0]);
-    run.status = exit_status(pid);
+    Finished run = finish(pid, master, error_pipe[0]);
     termios after{};
     tcgetattr(master, &after);
     run.mode_kept = same_mode(before, after);
@@ -104,11 +113,7 @@ Finished run_without_terminal(const std::vector<std::string>& arguments) {
     }
     close(output_pipe[1]);
     close(error_pipe[1]);
-    Finished run;
-    // Small texts: reading one pipe to its end before the other cannot block the program.
-    run.output = read_all(output_pipe[0]);
-    run.error = read_all(error_pipe[0]);
-    run.status = exit_status(pid);
+    const Finished run = finish(pid, output_pipe[0], error_pipe[0]);
     close(output_pipe[0]);
     close(error_pipe[0]);
     return run;
