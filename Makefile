@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 60
 PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc)
 
-.PHONY: all run test install bench fuzz clean
+.PHONY: all run test install bench fuzz format check-format release-check clean
 
 all:
 	tools/setup build
@@ -23,6 +23,21 @@ test:
 	      -DORBICAL_SANITIZE=ON -DORBICAL_WERROR=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	ctest --test-dir $(TEST_BUILD) --output-on-failure -j $(JOBS)
+
+# The Release build with warnings as errors: what a user builds must be warning-free.
+release-check:
+	tools/setup build
+	cmake -S . -B build-release-check -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+	      -DORBICAL_WERROR=ON
+	cmake --build build-release-check -j $(JOBS)
+
+# The C++ sources as clang-format lays them out (a table marked "clang-format off" keeps its
+# hand layout).
+FORMATTED = $(shell git ls-files '*.cpp' '*.h')
+format:
+	clang-format -i $(FORMATTED)
+check-format:
+	clang-format --dry-run --Werror $(FORMATTED)
 
 install: all
 	cmake --install $(BUILD) --prefix $(PREFIX)
@@ -42,4 +57,4 @@ fuzz:
 	fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) build-release-check

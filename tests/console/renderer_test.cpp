@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "console/cp437.h"
+#include "support/case_name.h"
 #include "support/vterm_screen.h"
 
 namespace orbical {
 namespace {
 
-using testing::TerminalColour;
-using testing::VtermScreen;
+using test::TerminalColour;
+using test::VtermScreen;
 
 constexpr std::string_view begin = "\x1b[?2026h";
 constexpr std::string_view end = "\x1b[?2026l";
@@ -383,14 +384,14 @@ TEST_P(TerminalShowsEveryFrame, OfARandomRun) {
 INSTANTIATE_TEST_SUITE_P(
     Renderer, TerminalShowsEveryFrame,
     ::testing::Values(
-        RandomRun{"EightyColumns", 80, {}}, RandomRun{"EightyColumnsTrueColour", 80, {true, false}},
-        RandomRun{"EightyColumnsNoBackgroundErase", 80, {false, false, false}},
-        RandomRun{"EightyColumnsTrueColourNoBackgroundErase", 80, {true, false, false}},
-        RandomRun{"WiderTerminal", 100, {}},
-        RandomRun{"WiderTerminalTrueColour", 100, {true, false}},
-        RandomRun{"WiderTerminalNoBackgroundErase", 100, {false, false, false}},
-        RandomRun{"WiderTerminalTrueColourNoBackgroundErase", 100, {true, false, false}}),
-    [](const auto& info) { return std::string(info.param.name); });
+        RandomRun{"80 columns", 80, {}}, RandomRun{"80 columns, 24-bit colour", 80, {true, false}},
+        RandomRun{"80 columns, no background erase", 80, {false, false, false}},
+        RandomRun{"80 columns, 24-bit colour, no background erase", 80, {true, false, false}},
+        RandomRun{"100 columns", 100, {}},
+        RandomRun{"100 columns, 24-bit colour", 100, {true, false}},
+        RandomRun{"100 columns, no background erase", 100, {false, false, false}},
+        RandomRun{"100 columns, 24-bit colour, no background erase", 100, {true, false, false}}),
+    test::by_case_name);
 
 TEST(TerminalStyle, ChosenFromTermAndColorterm) {
     struct Case {

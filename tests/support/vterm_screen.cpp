@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <vterm.h>
 
-namespace orbical::testing {
+namespace orbical::test {
 
 namespace {
 
@@ -181,4 +181,4 @@ VtermScreen::Cursor VtermScreen::cursor() const {
     return {position.row + 1, position.col + 1, cursor_visible_, cursor_shape_, cursor_blinking_};
 }
 
-}  // namespace orbical::testing
+}  // namespace orbical::test

@@ -9,7 +9,7 @@
 
 struct VTerm;
 
-namespace orbical::testing {
+namespace orbical::test {
 
 // A cell's colour as the terminal holds it.
 struct TerminalColour {
@@ -73,4 +73,4 @@ private:
     friend struct VtermCallbacks;
 };
 
-}  // namespace orbical::testing
+}  // namespace orbical::test
