@@ -11,6 +11,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -171,6 +172,14 @@ const Case cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, Arguments, ::testing::ValuesIn(cases), test::by_case_name);
+
+// A reply that cannot be written is a failure, not a success.
+TEST(CommandLine, ReplyThatCannotBeWrittenFails) {
+    const std::string command = program + " --version > /dev/full";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+}
 
 }  // namespace
 }  // namespace orbical::e2e
