@@ -9,7 +9,7 @@ namespace orbical {
 namespace {
 
 constexpr std::string_view usage =
-    "Usage : orbical [--help | --version]\n"
+    "Usage : orbical [-h | --help | --version]\n"
     "\n"
     "ORBICAL indique où pointer une antenne parabolique vers un satellite\n"
     "géostationnaire. On tape la longitude et la latitude du lieu de l'antenne,\n"

@@ -37,7 +37,7 @@ TEST_P(CommandLine, RepliesOnTheRightStreamWithItsStatus) {
     EXPECT_EQ(reply->text.back(), '\n');
 }
 
-const std::string usage = "Usage : orbical [--help | --version]\n";
+const std::string usage = "Usage : orbical [-h | --help | --version]\n";
 const std::string version = std::string("orbical ") + program_version + "\n";
 const std::string unknown = "orbical : argument inconnu « ";
 
@@ -45,26 +45,14 @@ const Case cases[] = {
     {"--help", {"--help"}, Stream::output, usage, 0},
     {"-h", {"-h"}, Stream::output, usage, 0},
     {"--version", {"--version"}, Stream::output, version, 0},
-    {"the first of two known arguments decides: help",
-     {"--help", "--version"},
-     Stream::output,
-     usage,
-     0},
-    {"the first of two known arguments decides: version",
-     {"--version", "-h"},
-     Stream::output,
-     version,
-     0},
+    {"the first known one decides: help", {"--help", "--version"}, Stream::output, usage, 0},
+    {"the first known one decides: version", {"--version", "-h"}, Stream::output, version, 0},
     {"an unknown option", {"--aide"}, Stream::error, unknown + "--aide » ;", 2},
     {"options are told by case", {"-H"}, Stream::error, unknown + "-H » ;", 2},
     {"no value after --help", {"--help="}, Stream::error, unknown + "--help= » ;", 2},
     {"no operand", {"3"}, Stream::error, unknown + "3 » ;", 2},
     {"an empty argument", {""}, Stream::error, unknown + " » ;", 2},
-    {"an unknown argument after a known one",
-     {"--version", "x"},
-     Stream::error,
-     unknown + "x » ;",
-     2},
+    {"unknown after a known one", {"--version", "x"}, Stream::error, unknown + "x » ;", 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLine, ::testing::ValuesIn(cases), test::by_case_name);
