@@ -45,9 +45,24 @@ constexpr std::string_view usage =
     "\n"
     "Le manuel : man orbical\n";
 
-// An argument is echoed as typed, except that control characters are written as \xHH so
-// that none reaches the terminal.
-std::string shown(std::string_view argument) {
+}  // namespace
+
+std::optional<CommandLineReply> reply_to_command_line(std::span<const std::string_view> arguments) {
+    for (const std::string_view argument : arguments) {
+        if (argument != "--help" && argument != "-h" && argument != "--version")
+            return CommandLineReply{CommandLineReply::Stream::error,
+                                    "orbical : argument inconnu « " + printable(argument) +
+                                        " » ; orbical --help donne l'usage.\n",
+                                    2};
+    }
+    if (arguments.empty()) return std::nullopt;
+    if (arguments.front() == "--version")
+        return CommandLineReply{CommandLineReply::Stream::output,
+                                std::string("orbical ") + program_version + "\n", 0};
+    return CommandLineReply{CommandLineReply::Stream::output, std::string(usage), 0};
+}
+
+std::string printable(std::string_view argument) {
     std::string text;
     for (const char c : argument) {
         const auto code = static_cast<unsigned char>(c);
@@ -60,23 +75,6 @@ std::string shown(std::string_view argument) {
         }
     }
     return text;
-}
-
-}  // namespace
-
-std::optional<CommandLineReply> reply_to_command_line(std::span<const std::string_view> arguments) {
-    for (const std::string_view argument : arguments) {
-        if (argument != "--help" && argument != "-h" && argument != "--version")
-            return CommandLineReply{CommandLineReply::Stream::error,
-                                    "orbical : argument inconnu « " + shown(argument) +
-                                        " » ; orbical --help donne l'usage.\n",
-                                    2};
-    }
-    if (arguments.empty()) return std::nullopt;
-    if (arguments.front() == "--version")
-        return CommandLineReply{CommandLineReply::Stream::output,
-                                std::string("orbical ") + program_version + "\n", 0};
-    return CommandLineReply{CommandLineReply::Stream::output, std::string(usage), 0};
 }
 
 }  // namespace orbical

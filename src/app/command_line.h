@@ -20,4 +20,9 @@ struct CommandLineReply {
 // what to print, where, and the exit status; the terminal is then left alone.
 std::optional<CommandLineReply> reply_to_command_line(std::span<const std::string_view> arguments);
 
+// A text from outside (an argument, an environment variable) as the program may echo it: as
+// given, except that control characters are written as \xHH so that none reaches the
+// terminal.
+std::string printable(std::string_view text);
+
 }  // namespace orbical
