@@ -1,9 +1,12 @@
 // The real terminal: raw mode, UTF-8 glyphs, colours, keys and sound on a POSIX tty.
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "audio/sound_choice.h"
+#include "audio/tone_player.h"
 #include "console/key_decoder.h"
 #include "console/renderer.h"
 #include "console/terminal.h"
@@ -20,8 +23,9 @@ struct TerminalLost : std::runtime_error {
 class AnsiTerminal : public Terminal {
 public:
     // Takes over the terminal on standard input and output; the destructor gives it back,
-    // leaving what it shows as it is.
-    AnsiTerminal();
+    // leaving what it shows as it is. Tones go to the sound device or to the terminal, as the
+    // mode chooses.
+    explicit AnsiTerminal(SoundMode sound = SoundMode::bell);
     ~AnsiTerminal() override;
     AnsiTerminal(const AnsiTerminal&) = delete;
     AnsiTerminal& operator=(const AnsiTerminal&) = delete;
@@ -50,6 +54,8 @@ private:
     void send(const std::string& bytes);
 
     TerminalStyle style_;
+    // Before mode_, so that the terminal is handed back before the sound thread is waited for.
+    std::unique_ptr<TonePlayer> player_;  // none: the terminal sounds the tones
     TerminalMode mode_;
     Renderer renderer_;
     KeyDecoder decoder_;

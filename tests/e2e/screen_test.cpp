@@ -23,9 +23,8 @@ public:
         : tmux_("env SCREENDIR=" + directory_.path() + " screen -c /dev/null sh -c " +
                 shell_quote(command) + "; sleep 60") {}
     ~ScreenSession() {
-        [[maybe_unused]] const int status =
-            std::system(("env SCREENDIR=" + directory_.path() + " screen -X quit >/dev/null 2>&1")
-                            .c_str());
+        [[maybe_unused]] const int status = std::system(
+            ("env SCREENDIR=" + directory_.path() + " screen -X quit >/dev/null 2>&1").c_str());
     }
     TmuxSession& tmux() { return tmux_; }
 

@@ -155,7 +155,8 @@ TEST(RealTerminals, CursorDoesNotBlinkAfterTheEnd) {
         const std::string first = shots.take();
         for (int k = 0; k < 6; ++k) {
             std::this_thread::sleep_for(200ms);
-            EXPECT_EQ(differing_pixels(shots.take(), first), 0) << "after " << (k + 1) * 200 << " ms";
+            EXPECT_EQ(differing_pixels(shots.take(), first), 0)
+                << "after " << (k + 1) * 200 << " ms";
         }
     }
 }

@@ -82,8 +82,8 @@ XTerminal::XTerminal(const XDisplay& display, const std::vector<std::string>& te
               return argv;
           }(),
           display.name()) {
-    window_ = last_line(
-        run("timeout 10 xdotool search --sync --onlyvisible --pid " + std::to_string(process_.pid())));
+    window_ = last_line(run("timeout 10 xdotool search --sync --onlyvisible --pid " +
+                            std::to_string(process_.pid())));
     if (window_.empty()) throw std::runtime_error("the terminal's window did not show");
     run("xdotool windowfocus --sync " + window_);
 }
@@ -101,7 +101,8 @@ void XTerminal::screenshot(const std::string& path) {
 }
 
 long differing_pixels(const std::string& a, const std::string& b) {
-    const std::string out = command_output("/usr/bin/compare -metric AE " + a + " " + b + " null: 2>&1");
+    const std::string out =
+        command_output("/usr/bin/compare -metric AE " + a + " " + b + " null: 2>&1");
     char* end = nullptr;
     const double count = std::strtod(out.c_str(), &end);
     return end == out.c_str() ? -1 : static_cast<long>(count);
