@@ -163,10 +163,44 @@ void Renderer::draw_cells(std::string& out, const Frame& frame) {
         shown_.emplace();
         for (auto& row : shown_->cells) row.fill(unknown_cell);
     }
+    const int block = repaint ? erase_bottom_block(out, frame) : 0;
     for (int row = 1; row <= screen_rows; ++row) {
-        if (repaint && row <= window_rows && row_changed(frame, row)) erase_row(out, frame, row);
+        if (repaint && row < block && row_changed(frame, row)) erase_row(out, frame, row);
         draw_row(out, frame, row);
     }
+}
+
+// The rows from some row down to 24 that are to be painted whole in one blank, or stay that
+// blank, are erased at once, to the end of the screen, when that comes out shorter than one
+// erase for each row: row 25 is then drawn again. The first row after the text window, or of
+// the block.
+int Renderer::erase_bottom_block(std::string& out, const Frame& frame) {
+    // Erasing the block and drawing row 25 again cost about as much as erasing four rows.
+    constexpr int fewest_rows = 5;
+    if (!exact_width_) return screen_rows;
+    std::optional<Cell> blank;
+    int first = screen_rows;
+    int painted = 0;
+    for (int row = window_rows; row >= 1; --row) {
+        const auto& cells = frame.cells[static_cast<std::size_t>(row - 1)];
+        const std::optional<Cell> row_blank_cell = row_blank(cells);
+        if (!row_blank_cell || (blank && !(*row_blank_cell == *blank))) break;
+        const bool changes = row_changed(frame, row);
+        if (!changes && !std::all_of(cells.begin(), cells.end(), [&](const Cell& cell) {
+                return same_blank(cell, *row_blank_cell);
+            }))
+            break;
+        blank = row_blank_cell;
+        first = row;
+        painted += changes;
+    }
+    if (painted < fewest_rows) return screen_rows;
+    move_to(out, frame, first, 1);
+    set_pen(out, Pen{blank->foreground, blank->background});
+    out += sequence::erase_to_screen_end;
+    for (int row = first; row <= screen_rows; ++row)
+        shown_->cells[static_cast<std::size_t>(row - 1)].fill(*blank);
+    return first;
 }
 
 void Renderer::draw_row(std::string& out, const Frame& frame, int row) {

@@ -58,6 +58,7 @@ private:
     std::string draw(const Frame& frame);
     bool new_screen(const Frame& frame) const;
     void erase_row(std::string& out, const Frame& frame, int row);
+    int erase_bottom_block(std::string& out, const Frame& frame);
     bool row_changed(const Frame& frame, int row) const;
     void draw_cells(std::string& out, const Frame& frame);
     void draw_row(std::string& out, const Frame& frame, int row);

@@ -20,6 +20,7 @@ inline constexpr std::string_view sync_end = "\x1b[?2026l";
 inline constexpr std::string_view default_colours = "\x1b[0m";
 inline constexpr std::string_view erase_to_line_start = "\x1b[1K";
 inline constexpr std::string_view erase_to_line_end = "\x1b[K";
+inline constexpr std::string_view erase_to_screen_end = "\x1b[J";
 inline constexpr std::string_view hide_cursor = "\x1b[?25l";
 inline constexpr std::string_view show_cursor = "\x1b[?25h";
 // The scrolling region back to the whole screen; the cursor goes to the top left.
