@@ -21,6 +21,32 @@
   const failure = document.getElementById('failure');
   const encoder = new TextEncoder();
 
+  // What the program's terminal calls: see src/web/browser_terminal.cpp.
+  const page = {
+    write(bytes) { terminal.write(bytes); },
+    takeInput(buffer) {
+      if (input.length === 0) return 0;
+      const piece = input[0];
+      if (piece.length > buffer.length) {
+        buffer.set(piece.subarray(0, buffer.length));
+        input[0] = piece.subarray(buffer.length);
+        return buffer.length;
+      }
+      buffer.set(piece);
+      input.shift();
+      return piece.length;
+    },
+    waitForInput() {
+      return input.length ? Promise.resolve() : new Promise(resolve => { wake = resolve; });
+    },
+    startTone,
+    stopTone,
+    bell() { startTone(bellFrequency, bellSeconds); },
+  };
+
+  // The program compiles while the terminal is being set up.
+  const program = createOrbical({ page });
+
   const terminal = new Terminal({
     cols: columns,
     rows: rows,
@@ -71,15 +97,22 @@
   }
   terminal.onData(send);
 
-  // Audio may start only from a user's key or touch: the context is made by the first one.
+  // Audio may start only after a user's key or touch. Making the context takes a few
+  // milliseconds, so it is made once the key's own frame is drawn, or at once by a tone that
+  // comes first.
   let audio = null;
   let sounding = null;
+  let activated = false;
   function unlockAudio() {
     if (!audio) audio = new AudioContext();
     if (audio.state === 'suspended') audio.resume();
   }
+  function gesture() {
+    activated = true;
+    requestAnimationFrame(() => setTimeout(unlockAudio));
+  }
   for (const type of ['keydown', 'pointerdown', 'touchstart'])
-    window.addEventListener(type, unlockAudio, { capture: true, passive: true });
+    window.addEventListener(type, gesture, { capture: true, passive: true });
 
   function stopTone() {
     if (sounding) sounding.stop();
@@ -87,7 +120,8 @@
   }
   function startTone(frequency, seconds) {
     stopTone();
-    if (!audio) return;  // no key yet: nothing may sound
+    if (!activated) return;  // no key yet: nothing may sound
+    unlockAudio();
     const oscillator = audio.createOscillator();
     const gain = audio.createGain();
     oscillator.type = 'square';
@@ -100,28 +134,6 @@
     oscillator.onended = () => { if (sounding === oscillator) sounding = null; };
     sounding = oscillator;
   }
-
-  const page = {
-    write(bytes) { terminal.write(bytes); },
-    takeInput(buffer) {
-      if (input.length === 0) return 0;
-      const piece = input[0];
-      if (piece.length > buffer.length) {
-        buffer.set(piece.subarray(0, buffer.length));
-        input[0] = piece.subarray(buffer.length);
-        return buffer.length;
-      }
-      buffer.set(piece);
-      input.shift();
-      return piece.length;
-    },
-    waitForInput() {
-      return input.length ? Promise.resolve() : new Promise(resolve => { wake = resolve; });
-    },
-    startTone,
-    stopTone,
-    bell() { startTone(bellFrequency, bellSeconds); },
-  };
 
   // Tapping the terminal opens the touch keyboard; the on-screen keys keep it where it is.
   screen.addEventListener('click', () => terminal.focus());
@@ -143,7 +155,7 @@
       .then(() => { restart.hidden = false; restart.focus(); }, fail);
   }
 
-  createOrbical({ page }).then(module => {
+  program.then(module => {
     restart.addEventListener('click', () => {
       terminal.reset();
       input.length = 0;
