@@ -15,7 +15,7 @@ WEB_ENV = NODE_PATH=/usr/share/nodejs TMPDIR=$(abspath $(WEB_BUILD))/tmp
 WEB_NODE_MODULES = web/node_modules/.package-lock.json
 GTEST_WASM = $(WEB_BUILD)/gtest-install/lib/cmake/GTest
 
-.PHONY: all run test install bench fuzz clean web serve test-web test-wasm
+.PHONY: all run test install bench fuzz clean web serve test-web test-wasm bench-web
 
 all:
 	tools/setup build
@@ -77,6 +77,10 @@ test-wasm: $(GTEST_WASM)
 	      -DBUILD_TESTING=ON -DORBICAL_WERROR=ON -DGTest_DIR=$(abspath $(GTEST_WASM)) >/dev/null
 	$(WEB_ENV) cmake --build $(WEB_BUILD)/test -j $(JOBS)
 	ctest --test-dir $(WEB_BUILD)/test --output-on-failure -j $(JOBS)
+
+# The page's figures beside a bare xterm.js page, and its screenshots in $(WEB_BUILD)/figures.
+bench-web: web
+	node web/bench/figures.mjs $(WEB_BUILD)/site $(WEB_BUILD)/figures
 
 # GoogleTest from Debian's sources, built with emscripten.
 $(GTEST_WASM):

@@ -60,14 +60,6 @@
     theme: { background: '#000000', foreground: '#aaaaaa', cursor: '#aaaaaa' },
   });
   terminal.open(screen);
-  // WebGL draws box and block characters pixel-exact; the DOM renderer only where it is missing.
-  try {
-    const webgl = new WebglAddon.WebglAddon();
-    webgl.onContextLoss(() => webgl.dispose());
-    terminal.loadAddon(webgl);
-  } catch (error) {
-    console.warn('WebGL indisponible, rendu DOM :', error);
-  }
 
   // The largest font size (in quarter pixels) at which the 80 columns fit the page's width.
   function fit() {
@@ -80,6 +72,15 @@
       terminal.options.fontSize = size;
       while (width() > room && size > 4) terminal.options.fontSize = size -= 0.25;
     }
+  }
+
+  // WebGL draws box and block characters pixel-exact; the DOM renderer only where it is missing.
+  try {
+    const webgl = new WebglAddon.WebglAddon();
+    webgl.onContextLoss(() => webgl.dispose());
+    terminal.loadAddon(webgl);
+  } catch (error) {
+    console.warn('WebGL indisponible, rendu DOM :', error);
   }
   fit();
   window.addEventListener('resize', fit);

@@ -7,20 +7,16 @@
 // The page's side of the terminal is the object `Module.page` that the glue hands over when it
 // creates the module.
 
-EM_JS(void, page_write, (const char* bytes, int length), {
-    Module.page.write(HEAPU8.slice(bytes, bytes + length));
-});
+EM_JS(void, page_write, (const char* bytes, int length),
+      { Module.page.write(HEAPU8.slice(bytes, bytes + length)); });
 // Copies the next piece of key bytes into the buffer; its length, or 0 when none has come.
-EM_JS(int, page_take_input, (char* buffer, int capacity), {
-    return Module.page.takeInput(HEAPU8.subarray(buffer, buffer + capacity));
-});
+EM_JS(int, page_take_input, (char* buffer, int capacity),
+      { return Module.page.takeInput(HEAPU8.subarray(buffer, buffer + capacity)); });
 EM_ASYNC_JS(void, page_wait_for_input, (), { await Module.page.waitForInput(); });
-EM_ASYNC_JS(void, page_sleep, (double milliseconds), {
-    await new Promise(resolve => setTimeout(resolve, milliseconds));
-});
-EM_JS(void, page_start_tone, (int frequency, double seconds), {
-    Module.page.startTone(frequency, seconds);
-});
+EM_ASYNC_JS(void, page_sleep, (double milliseconds),
+            { await new Promise(resolve = > setTimeout(resolve, milliseconds)); });
+EM_JS(void, page_start_tone, (int frequency, double seconds),
+      { Module.page.startTone(frequency, seconds); });
 EM_JS(void, page_stop_tone, (), { Module.page.stopTone(); });
 EM_JS(void, page_bell, (), { Module.page.bell(); });
 
@@ -66,7 +62,8 @@ Terminal::Clock::time_point BrowserTerminal::now() {
 }
 
 void BrowserTerminal::sleep_until(Clock::time_point when) {
-    for (auto left = when - Clock::now(); left > Clock::duration::zero(); left = when - Clock::now())
+    for (auto left = when - Clock::now(); left > Clock::duration::zero();
+         left = when - Clock::now())
         page_sleep(std::chrono::duration<double, std::milli>(left).count());
 }
 

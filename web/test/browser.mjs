@@ -32,6 +32,9 @@ export function launch() {
 }
 
 export const desktop = { viewport: { width: 1280, height: 800 } };
+// Chromium's emulated device pixel ratio is not seen by the ResizeObserver that sizes the WebGL
+// canvas, which then draws at the wrong scale; a real phone's ratio is. The layout, in CSS
+// pixels, is the phone's either way.
 export const phone = {
-  viewport: { width: 360, height: 740 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+  viewport: { width: 360, height: 740 }, deviceScaleFactor: 1, isMobile: true, hasTouch: true,
 };
