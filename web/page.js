@@ -36,6 +36,7 @@
       input.shift();
       return piece.length;
     },
+    sleep(milliseconds) { return new Promise(resolve => { setTimeout(resolve, milliseconds); }); },
     waitForInput() {
       return input.length ? Promise.resolve() : new Promise(resolve => { wake = resolve; });
     },

@@ -13,8 +13,7 @@ EM_JS(void, page_write, (const char* bytes, int length),
 EM_JS(int, page_take_input, (char* buffer, int capacity),
       { return Module.page.takeInput(HEAPU8.subarray(buffer, buffer + capacity)); });
 EM_ASYNC_JS(void, page_wait_for_input, (), { await Module.page.waitForInput(); });
-EM_ASYNC_JS(void, page_sleep, (double milliseconds),
-            { await new Promise(resolve = > setTimeout(resolve, milliseconds)); });
+EM_ASYNC_JS(void, page_sleep, (double milliseconds), { await Module.page.sleep(milliseconds); });
 EM_JS(void, page_start_tone, (int frequency, double seconds),
       { Module.page.startTone(frequency, seconds); });
 EM_JS(void, page_stop_tone, (), { Module.page.stopTone(); });
