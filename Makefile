@@ -15,7 +15,8 @@ WEB_ENV = NODE_PATH=/usr/share/nodejs TMPDIR=$(abspath $(WEB_BUILD))/tmp
 WEB_NODE_MODULES = web/node_modules/.package-lock.json
 GTEST_WASM = $(WEB_BUILD)/gtest-install/lib/cmake/GTest
 
-.PHONY: all run test install bench fuzz clean web serve test-web test-wasm bench-web
+.PHONY: all run test install bench fuzz format check-format release-check clean web serve \
+        test-web test-wasm bench-web
 
 all:
 	tools/setup build
@@ -32,6 +33,21 @@ test:
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	ctest --test-dir $(TEST_BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory test-web
+
+# The Release build with warnings as errors: what a user builds must be warning-free.
+release-check:
+	tools/setup build
+	cmake -S . -B build-release-check -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+	      -DORBICAL_WERROR=ON
+	cmake --build build-release-check -j $(JOBS)
+
+# The C++ sources as clang-format lays them out (a table marked "clang-format off" keeps its
+# hand layout).
+FORMATTED = $(shell git ls-files '*.cpp' '*.h')
+format:
+	clang-format -i $(FORMATTED)
+check-format:
+	clang-format --dry-run --Werror $(FORMATTED)
 
 install: all
 	cmake --install $(BUILD) --prefix $(PREFIX)
@@ -93,4 +109,4 @@ $(GTEST_WASM):
 	cmake --install $(WEB_BUILD)/gtest >/dev/null
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) build-release-check $(WEB_BUILD)

@@ -56,7 +56,7 @@ BENCHMARK(BM_free_form);
 
 // The azimuth line of the results screen: text, two numbers in free form, text.
 void BM_write_number(benchmark::State& state) {
-    testing::ScriptedTerminal terminal;
+    test::ScriptedTerminal terminal;
     TextConsole console(terminal);
     for (auto _ : state) {
         console.move_cursor(18, 1);
@@ -78,7 +78,7 @@ void BM_format_template(benchmark::State& state) {
 BENCHMARK(BM_format_template);
 
 void BM_write_formatted(benchmark::State& state) {
-    testing::ScriptedTerminal terminal;
+    test::ScriptedTerminal terminal;
     TextConsole console(terminal);
     const std::vector<FormatValue> values = {0.10472f, 6.0f};
     for (auto _ : state) {

@@ -4,10 +4,10 @@
 #include <stdexcept>
 #include <type_traits>
 
-#include "app/program_state.h"
 #include "app/run_program.h"
 #include "console/cp437.h"
-#include "console/keys.h"
+#include "console/key.h"
+#include "state/program_state.h"
 #include "support/paced_terminal.h"
 
 namespace orbical::bench {
@@ -83,7 +83,7 @@ std::vector<SessionFrame> record_session() {
     try {
         run_program(state);
     } catch (const ProgramEnd&) {
-    } catch (const testing::KeysExhausted&) {
+    } catch (const test::KeysExhausted&) {
         throw std::runtime_error("the recorded session did not reach the end of the program");
     }
     return frames;

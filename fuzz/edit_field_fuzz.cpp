@@ -7,8 +7,8 @@
 #include <string>
 #include <type_traits>
 
-#include "app/program_state.h"
 #include "entry/field_editor.h"
+#include "state/program_state.h"
 #include "support/fuzz_input.h"
 #include "support/invariants.h"
 
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     console.clear_screen();
     for (int r = 1; r <= screen_rows; ++r) {  // something to spoil around the field
         console.move_cursor(r, 1);
-        console.write_chars(std::string(80, static_cast<char>('A' + r)));
+        console.write_text(std::string(80, static_cast<char>('A' + r)));
     }
     console.set_colour(14, 1);
     const Frame before = console.frame();
@@ -91,11 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             require(static_cast<int>(text.size()) <= field.length, "the text exceeds its field");
             for (const char c : text)
                 require(accepted(static_cast<unsigned char>(c)), "a refused code in the text");
-            const bool ended_by_enter_or_tab =
-                state.last_key_extended == 0 && (state.last_key == "\r" || state.last_key == "\t");
-            const bool ended_by_shift_tab =
-                state.last_key_extended == 1 && state.last_key == std::string(1, '\x0F');
-            require(ended_by_enter_or_tab || ended_by_shift_tab,
+            const Key end = state.last_key;
+            require(end == keys::enter || end == keys::tab || end == keys::shift_tab,
                     "the field ended with a key other than Enter, Tab or Shift+Tab");
 
             const Frame& frame = console.frame();
@@ -110,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         console.cursor_column() == field.column + field.length,
                     "after the field the cursor is not hidden just right of it");
         }
-    } catch (const testing::KeysExhausted&) {
+    } catch (const test::KeysExhausted&) {
     }
     return 0;
 }

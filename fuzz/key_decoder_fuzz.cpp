@@ -1,9 +1,7 @@
 // The key decoder on arbitrary terminal bytes. Besides not crashing, the keys it gives must
-// be PC key texts, must not depend on how the bytes were split between reads, and a
+// be PC keys, must not depend on how the bytes were split between reads, and a
 // timeout must leave nothing held.
 #include <cstdint>
-#include <deque>
-#include <string>
 #include <string_view>
 
 #include "console/key_decoder.h"
@@ -14,12 +12,9 @@ using orbical::fuzz::require;
 
 namespace {
 
-void check_key_texts(const std::deque<std::string>& keys) {
-    for (const std::string& key : keys) {
-        const bool character = key.size() == 1 && key[0] != '\0';
-        const bool extended = key.size() == 2 && key[0] == '\0' && key[1] != '\0';
-        require(character || extended, "a key text that is neither a code nor 0 and a scan code");
-    }
+void check_keys(const KeyQueue& keys) {
+    for (const Key key : keys)
+        require(key.exists(), "a key that is neither a code nor an extended key's scan code");
 }
 
 }  // namespace
@@ -31,12 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
 
     KeyDecoder whole;
-    std::deque<std::string> whole_keys;
+    KeyQueue whole_keys;
     whole.feed(bytes, whole_keys);
-    check_key_texts(whole_keys);
+    check_keys(whole_keys);
 
     KeyDecoder cut;
-    std::deque<std::string> cut_keys;
+    KeyQueue cut_keys;
     for (std::size_t at = 0; at < bytes.size(); at += step)
         cut.feed(bytes.substr(at, step), cut_keys);
     require(cut_keys == whole_keys, "the keys depend on how the bytes were split between reads");
@@ -46,11 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     whole.timeout(whole_keys);
     require(!whole.pending(), "a timeout leaves a sequence held");
     require(whole_keys.size() - before <= 1, "a timeout gives more than one key");
-    check_key_texts(whole_keys);
+    check_keys(whole_keys);
 
     // After a timeout the decoder reads new bytes as from the start.
     KeyDecoder fresh;
-    std::deque<std::string> fresh_keys, again_keys;
+    KeyQueue fresh_keys, again_keys;
     fresh.feed(bytes, fresh_keys);
     whole.feed(bytes, again_keys);
     require(again_keys == fresh_keys, "a timeout leaves state behind");

@@ -127,7 +127,7 @@ void check_templates(FuzzInput& in) {
 
 // The console writes any of them anywhere without leaving the screen.
 void check_console(FuzzInput& in) {
-    testing::ScriptedTerminal terminal;
+    test::ScriptedTerminal terminal;
     TextConsole console(terminal);
     console.move_cursor(in.in_range(1, 25), in.in_range(1, 80));
     for (int n = 0; n < 4 && !in.empty(); ++n) {

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "app/program_state.h"
 #include "app/run_program.h"
 #include "console/cp437.h"
 #include "screens/closing_screen.h"
+#include "state/program_state.h"
 #include "support/fuzz_input.h"
 #include "support/invariants.h"
 
@@ -19,9 +19,9 @@ namespace {
 
 const Frame& closing_frame() {
     static const Frame frame = [] {
-        testing::ScriptedTerminal terminal;
+        test::ScriptedTerminal terminal;
         ProgramState state(terminal);
-        show_closing_screen(state);
+        show_closing_screen(state.console);
         return state.console.frame();
     }();
     return frame;
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     try {
         run_program(state);
-    } catch (const testing::KeysExhausted&) {
+    } catch (const test::KeysExhausted&) {
         return 0;
     } catch (const ProgramEnd&) {
         const Frame& last = terminal.last_presented();

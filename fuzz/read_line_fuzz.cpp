@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     "the cursor's visibility is not given back after a line");
             require(row_25_kept(console.frame()), "the line input changed row 25");
         }
-    } catch (const testing::KeysExhausted&) {
+    } catch (const test::KeysExhausted&) {
     } catch (const ProgramEnd&) {
         // Ctrl+C: the message, a key, then the end.
         require(fuzz::shows_break_message(terminal.last_presented()),

@@ -25,8 +25,12 @@ Value FuzzInput::any() {
     return value;
 }
 
-double FuzzInput::any_double() { return any<double>(); }
-float FuzzInput::any_float() { return any<float>(); }
+double FuzzInput::any_double() {
+    return any<double>();
+}
+float FuzzInput::any_float() {
+    return any<float>();
+}
 
 std::string FuzzInput::text(std::size_t max_length) {
     const std::size_t length = std::min<std::size_t>({byte(), max_length, bytes_.size()});
@@ -41,13 +45,13 @@ std::string_view FuzzInput::rest() {
     return out;
 }
 
-std::vector<std::string> keys_from_bytes(std::string_view bytes) {
-    std::vector<std::string> keys;
+std::vector<Key> keys_from_bytes(std::string_view bytes) {
+    std::vector<Key> keys;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (bytes[i] != '\0')
-            keys.emplace_back(1, bytes[i]);
+            keys.push_back(char_key(static_cast<unsigned char>(bytes[i])));
         else if (i + 1 < bytes.size())
-            keys.push_back(std::string{'\0', bytes[++i]});
+            keys.push_back(extended_key(static_cast<unsigned char>(bytes[++i])));
     }
     return keys;
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "console/key.h"
+
 namespace orbical::fuzz {
 
 class FuzzInput {
@@ -36,6 +38,6 @@ private:
 
 // Key texts from bytes: 0 and the next byte give that extended key, any other byte the key
 // of that code. Every key text the keyboard can give can be written this way.
-std::vector<std::string> keys_from_bytes(std::string_view bytes);
+std::vector<Key> keys_from_bytes(std::string_view bytes);
 
 }  // namespace orbical::fuzz

@@ -45,8 +45,8 @@ void CheckedTerminal::present(const Frame& frame) {
 bool shows_break_message(const Frame& frame) {
     const int at = frame.cursor.row;
     return at >= 2 &&
-           row_codes(frame, at).rfind(
-               "Appuyez sur une touche pour retourner au système"_cp.str(), 0) == 0 &&
+           row_codes(frame, at).rfind("Appuyez sur une touche pour retourner au système"_cp.str(),
+                                      0) == 0 &&
            row_contains(frame, at - 1, "*Rupture*");
 }
 

@@ -2,7 +2,7 @@
 
 namespace orbical::fuzz {
 
-std::string PacedTerminal::poll_key() {
+std::optional<Key> PacedTerminal::poll_key() {
     if (!key_due_) return {};
     key_due_ = false;
     return ScriptedTerminal::poll_key();

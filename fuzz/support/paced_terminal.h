@@ -10,11 +10,11 @@
 
 namespace orbical::fuzz {
 
-class PacedTerminal : public testing::ScriptedTerminal {
+class PacedTerminal : public test::ScriptedTerminal {
 public:
     using ScriptedTerminal::ScriptedTerminal;
 
-    std::string poll_key() override;
+    std::optional<Key> poll_key() override;
     void wait_for_key() override;
     void present(const Frame& frame) override;
 

@@ -1,6 +1,6 @@
-#include "app/program_state.h"
 #include "app/run_program.h"
 #include "app/terminal_run.h"
+#include "state/program_state.h"
 
 int main() {
     using namespace orbical;

@@ -27,19 +27,21 @@ void draw_menu_items(TextConsole& console) {
 
 }  // namespace
 
-std::string show_main_menu(ProgramState& state) {
+MenuChoice show_main_menu(ProgramState& state) {
     TextConsole& console = state.console;
-    show_plain_header(state);
+    show_plain_header(state.console);
     draw_menu_items(console);
     for (;;) {
         // A refused key rewrites only the prompt and the credit box, rows 19-22.
         console.write_line(at_column(54, "Votre choix ."_cp));
-        draw_credit_box(state);
+        draw_credit_box(state.console);
         console.move_cursor(19, 66);  // on the prompt's full stop; the cursor stays hidden
         wait_key(state);
-        if (state.last_key_extended == 0) {
-            state.menu_key = state.last_key;
-            if (find_text(menu_keys, state.menu_key) > 0) return state.menu_key;
+        if (!state.last_key_extended()) {
+            state.menu_key = std::string(1, static_cast<char>(state.last_key.code));
+            const int found = find_text(menu_keys, state.menu_key);
+            // Two positions per item: a capital and a small letter do the same.
+            if (found > 0) return static_cast<MenuChoice>((found - 1) / 2);
         }
         console.beep();
         console.move_cursor(19, 1);

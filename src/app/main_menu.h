@@ -4,15 +4,18 @@
 #include <string>
 #include <string_view>
 
-#include "app/program_state.h"
+#include "state/program_state.h"
 
 namespace orbical {
 
-// Each item's letter in upper and lower case, in the order the main loop branches on.
+// The five items, in the order of the menu.
+enum class MenuChoice { explanations, pointing, satellite_list, notice, quit };
+
+// Each item's letter in upper and lower case, in the order of MenuChoice.
 inline constexpr std::string_view menu_keys = "EeCcLlAaQq";
 
 // Draws the menu and waits until one of menu_keys is typed; every other key, and every
-// extended key, beeps. Leaves the key, as typed, in menu_key and returns it.
-std::string show_main_menu(ProgramState& state);
+// extended key, beeps. Leaves the key, as typed, in menu_key and returns its item.
+MenuChoice show_main_menu(ProgramState& state);
 
 }  // namespace orbical

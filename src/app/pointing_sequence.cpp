@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "app/quit_program.h"
 #include "entry/action_answer.h"
 #include "entry/location_entry.h"
+#include "entry/procedure_screen.h"
 #include "entry/satellite_selection.h"
 #include "entry/typed_value.h"
 #include "pointing/results_screen.h"
 #include "screens/banner.h"
-#include "screens/procedure_screen.h"
 #include "screens/satellite_list_screen.h"
 
 namespace orbical {
@@ -31,12 +32,19 @@ bool set_site_values(ProgramState& state) {
     return true;
 }
 
+// True when the user goes on from a screen closed by the action bar; F ends the program
+// here, R gives false.
+bool goes_on(ProgramState& state, Action answer) {
+    if (answer == Action::finish) quit_program(state);
+    return answer == Action::go_on;
+}
+
 // The site entry screen until the user goes on with a site that can be used; false when
 // the user goes back to the main menu. A refused site beeps and shows the screen again
 // with the texts as typed.
 bool enter_site(ProgramState& state) {
     for (;;) {
-        if (!run_until_go_on(state, enter_location)) return false;
+        if (!goes_on(state, run_until_answered(state, enter_location))) return false;
         if (set_site_values(state)) return true;
         state.console.beep();
     }
@@ -45,12 +53,19 @@ bool enter_site(ProgramState& state) {
 }  // namespace
 
 void run_pointing_sequence(ProgramState& state) {
-    if (!run_until_go_on(state, show_procedure)) return;
+    if (!goes_on(state, run_until_answered(state, show_procedure))) return;
     if (!enter_site(state)) return;
-    show_pointing_header(state);
-    draw_satellite_list(state);
-    if (select_satellite(state) == Selection::back_to_menu) return;
-    show_results(state);
+    show_pointing_header(state.console);
+    draw_satellite_list(state.console);
+    switch (select_satellite(state)) {
+        case Selection::position_set:
+            show_results(state);
+            return;
+        case Selection::back_to_menu:
+            return;
+        case Selection::finish:
+            quit_program(state);
+    }
 }
 
 }  // namespace orbical

@@ -1,7 +1,7 @@
 // Menu item C: procedure, antenna site, satellite, results.
 #pragma once
 
-#include "app/program_state.h"
+#include "state/program_state.h"
 
 namespace orbical {
 

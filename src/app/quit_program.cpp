@@ -5,7 +5,7 @@
 namespace orbical {
 
 void quit_program(ProgramState& state) {
-    show_closing_screen(state);
+    show_closing_screen(state.console);
     state.console.end_program();
 }
 

@@ -1,7 +1,7 @@
 // The single way out: the closing screen, then the end of the program.
 #pragma once
 
-#include "app/program_state.h"
+#include "state/program_state.h"
 
 namespace orbical {
 

@@ -6,7 +6,6 @@
 #include "app/pointing_sequence.h"
 #include "app/quit_program.h"
 #include "app/satellite_list_page.h"
-#include "console/text_ops.h"
 #include "console/text_to_number.h"
 #include "screens/explanations_screen.h"
 #include "screens/notice_screen.h"
@@ -37,22 +36,20 @@ void run_program(ProgramState& state) {
     load_satellite_table(state);
     show_title_screen(state);
     for (;;) {
-        show_main_menu(state);
-        // Two positions per item: a capital and a small letter do the same.
-        switch ((find_text(menu_keys, state.menu_key) - 1) / 2) {
-            case 0:
+        switch (show_main_menu(state)) {
+            case MenuChoice::explanations:
                 show_explanations(state);
                 break;
-            case 1:
+            case MenuChoice::pointing:
                 run_pointing_sequence(state);
                 break;
-            case 2:
+            case MenuChoice::satellite_list:
                 show_satellite_list_page(state);
                 break;
-            case 3:
+            case MenuChoice::notice:
                 show_notice(state);
                 break;
-            case 4:
+            case MenuChoice::quit:
                 quit_program(state);
         }
     }

@@ -1,7 +1,7 @@
 // The program's entry: constants, satellite table, title screen, then the main loop.
 #pragma once
 
-#include "app/program_state.h"
+#include "state/program_state.h"
 
 namespace orbical {
 

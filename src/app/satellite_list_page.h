@@ -1,7 +1,7 @@
 // Menu item L: the satellite list shown for reading.
 #pragma once
 
-#include "app/program_state.h"
+#include "state/program_state.h"
 
 namespace orbical {
 

@@ -1,10 +1,12 @@
 // The real terminal: raw mode, UTF-8 glyphs, colours, keys and sound on a POSIX tty.
 #pragma once
 
-#include <deque>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "audio/sound_choice.h"
+#include "audio/tone_player.h"
 #include "console/key_decoder.h"
 #include "console/renderer.h"
 #include "console/terminal.h"
@@ -21,14 +23,15 @@ struct TerminalLost : std::runtime_error {
 class AnsiTerminal : public Terminal {
 public:
     // Takes over the terminal on standard input and output; the destructor gives it back,
-    // leaving what it shows as it is.
-    AnsiTerminal();
+    // leaving what it shows as it is. Tones go to the sound device or to the terminal, as the
+    // mode chooses.
+    explicit AnsiTerminal(SoundMode sound = SoundMode::bell);
     ~AnsiTerminal() override = default;
     AnsiTerminal(const AnsiTerminal&) = delete;
     AnsiTerminal& operator=(const AnsiTerminal&) = delete;
 
     void present(const Frame& frame) override;
-    std::string poll_key() override;
+    std::optional<Key> poll_key() override;
     void wait_for_key() override;
     void bell() override;
     void start_tone(int frequency, Clock::duration duration) override;
@@ -46,10 +49,12 @@ private:
     void send(const std::string& bytes);
 
     TerminalStyle style_;
+    // Before mode_, so that the terminal is handed back before the sound thread is waited for.
+    std::unique_ptr<TonePlayer> player_;  // none: the terminal sounds the tones
     TerminalMode mode_;
     Renderer renderer_;
     KeyDecoder decoder_;
-    std::deque<std::string> keys_;
+    KeyQueue keys_;
     Frame frame_;       // the last frame presented
     bool fits_ = true;  // the terminal has at least 80x25 cells
     Clock::time_point escape_deadline_{};

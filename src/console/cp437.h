@@ -8,7 +8,9 @@
 
 namespace orbical {
 
-// The Unicode character shown for each code; code 0 shows as a blank.
+// The Unicode character shown for each code; code 0 shows as a blank. Laid out by hand, eight
+// or sixteen codes a row as the code page's own table runs.
+// clang-format off
 inline constexpr std::array<char32_t, 256> cp437_glyphs = {
     U' ',    U'\u263A', U'\u263B', U'\u2665', U'\u2666', U'\u2663', U'\u2660', U'\u2022',
     U'\u25D8', U'\u25CB', U'\u25D9', U'\u2642', U'\u2640', U'\u266A', U'\u266B', U'\u263C',
@@ -38,6 +40,7 @@ inline constexpr std::array<char32_t, 256> cp437_glyphs = {
     U'\u2261', U'\u00B1', U'\u2265', U'\u2264', U'\u2320', U'\u2321', U'\u00F7', U'\u2248',
     U'\u00B0', U'\u2219', U'\u00B7', U'\u221A', U'\u207F', U'\u00B2', U'\u25A0', U'\u00A0',
 };
+// clang-format on
 
 // The code whose glyph is c, or -1 when code page 437 has none. A blank is 32, never 0.
 constexpr int cp437_code_of(char32_t c) {
@@ -54,7 +57,11 @@ namespace detail {
 constexpr char32_t next_utf8(std::string_view s, std::size_t& i) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
     const unsigned char lead = byte(i++);
-    int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+    int extra = lead < 0x80           ? 0
+                : (lead >> 5) == 0x6  ? 1
+                : (lead >> 4) == 0xE  ? 2
+                : (lead >> 3) == 0x1E ? 3
+                                      : -1;
     if (extra < 0) return U'\uFFFD';
     char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
     for (; extra > 0; --extra) {

@@ -11,15 +11,15 @@ inline constexpr int screen_columns = 80;
 inline constexpr int window_rows = 24;  // the text window; row 25 lies outside it
 
 struct Cell {
-    std::uint8_t code = 32;        // code page 437
-    std::uint8_t foreground = 7;   // 0-15
-    std::uint8_t background = 0;   // 0-7
+    std::uint8_t code = 32;       // code page 437
+    std::uint8_t foreground = 7;  // 0-15
+    std::uint8_t background = 0;  // 0-7
     friend bool operator==(const Cell&, const Cell&) = default;
 };
 
 struct CursorState {
-    int row = 1;      // 1-25
-    int column = 1;   // 1-80: where the visible cursor stands (80 while a wrap is pending)
+    int row = 1;     // 1-25
+    int column = 1;  // 1-80: where the visible cursor stands (80 while a wrap is pending)
     bool visible = true;
     int start_line = 6;  // scan lines, 0 at the top of the cell
     int stop_line = 7;

@@ -7,7 +7,7 @@
 namespace orbical {
 namespace {
 
-using Keys = std::deque<std::string>;
+using Keys = KeyQueue;
 
 constexpr unsigned char escape_byte = 0x1B;
 constexpr Modifiers alt_held{.alt = true};
@@ -15,8 +15,8 @@ constexpr Modifiers ctrl_held{.ctrl = true};
 constexpr Modifiers shift_held{.shift = true};
 constexpr int key_release = 3;  // the kitty protocol's event type of a released key
 
-void emit(PcKey key, Keys& keys) {
-    if (key.exists()) keys.push_back(key.text());
+void emit(Key key, Keys& keys) {
+    if (key.exists()) keys.push_back(key);
 }
 
 // A modifier parameter is 1 + a bit field: Shift 1, Alt 2, Ctrl 4. Super, Hyper, Meta, Caps
@@ -92,7 +92,7 @@ std::optional<NamedKey> tilde_key(int number) {
 // A keypad key that types c: its operators have their own PC codes with Ctrl and Alt; its
 // digits, point, comma and equal sign give nothing with them (Alt and digits compose codes
 // on the PC, which a terminal cannot report).
-PcKey keypad_key(char32_t c, Modifiers mods) {
+Key keypad_key(char32_t c, Modifiers mods) {
     switch (c) {
         case '\r':
             return pc_key(NamedKey::keypad_enter, mods);
@@ -105,13 +105,13 @@ PcKey keypad_key(char32_t c, Modifiers mods) {
         case '+':
             return pc_key(NamedKey::keypad_add, mods);
         default:
-            return mods.alt || mods.ctrl ? PcKey{} : pc_text_key(c, {});
+            return mods.alt || mods.ctrl ? Key{} : pc_text_key(c, {});
     }
 }
 
 // The key of the kitty protocol's CSI code[:shifted];m u: a Unicode character, a C0 key, or
 // a functional key from the private use area.
-PcKey kitty_key(int code, int shifted, Modifiers mods) {
+Key kitty_key(int code, int shifted, Modifiers mods) {
     constexpr int private_use_first = 57344, private_use_last = 63743;
     constexpr int keypad_0 = 57399;
     constexpr NamedKey keypad_cursor_keys[] = {
@@ -144,7 +144,7 @@ PcKey kitty_key(int code, int shifted, Modifiers mods) {
     return pc_text_key(static_cast<char32_t>(code), mods);
 }
 
-PcKey tilde_sequence_key(int number, Modifiers mods) {
+Key tilde_sequence_key(int number, Modifiers mods) {
     if (const auto key = tilde_key(number)) return pc_key(*key, mods);
     if (number >= 57344) return kitty_key(number, 0, mods);  // kitty's keypad 5: CSI 57427 ~
     return {};  // bracketed-paste markers 200 and 201, and keys the PC lacks
@@ -195,7 +195,7 @@ bool KeyDecoder::take_ground(unsigned char byte, Keys& keys) {
     } else if (byte == 0) {
         emit(pc_text_key('2', ctrl_held), keys);  // NUL: the PC's Ctrl+2
     } else {
-        keys.push_back(std::string(1, static_cast<char>(byte)));
+        keys.push_back(char_key(byte));
     }
     return true;
 }

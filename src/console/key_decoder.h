@@ -1,5 +1,5 @@
-// Turns the bytes a terminal sends into the PC's key texts: one code, or code 0 and a scan
-// code. Pure, no I/O: the terminal feeds it what it read and tells it when a pause came.
+// Turns the bytes a terminal sends into the PC's keys: a character code, or an extended key's
+// scan code. Pure, no I/O: the terminal feeds it what it read and tells it when a pause came.
 //
 // It reads UTF-8 text, the legacy CSI and SS3 key sequences (xterm, VTE, Konsole, rxvt, the
 // Linux console), the kitty keyboard protocol's CSI ... u keys and ESC-prefixed Alt keys.
@@ -9,9 +9,9 @@
 #pragma once
 
 #include <array>
-#include <deque>
-#include <string>
 #include <string_view>
+
+#include "console/key_queue.h"
 
 namespace orbical {
 
@@ -19,13 +19,13 @@ class KeyDecoder {
 public:
     // Decodes the bytes; every key completed by them is appended to keys, in order. A
     // sequence cut between two reads is held until the rest comes.
-    void feed(std::string_view bytes, std::deque<std::string>& keys);
+    void feed(std::string_view bytes, KeyQueue& keys);
     // True while the start of a sequence is held (a lone Escape, or a cut sequence).
     bool pending() const { return state_ != State::ground; }
     // No byte came for the escape timeout: a held lone Escape becomes the Escape key, an
     // Escape with only a sequence's first character after it becomes that Alt key (ESC O is
     // Alt+O), and anything else held is dropped.
-    void timeout(std::deque<std::string>& keys);
+    void timeout(KeyQueue& keys);
 
 private:
     enum class State : unsigned char {
@@ -56,18 +56,18 @@ private:
 
     // Takes one byte; false when the byte ended a broken sequence without being used and
     // must be read again from the ground state.
-    bool take(unsigned char byte, std::deque<std::string>& keys);
-    bool take_ground(unsigned char byte, std::deque<std::string>& keys);
-    bool take_escape(unsigned char byte, std::deque<std::string>& keys);
-    bool take_utf8(unsigned char byte, std::deque<std::string>& keys);
-    bool take_sequence(unsigned char byte, std::deque<std::string>& keys);
+    bool take(unsigned char byte, KeyQueue& keys);
+    bool take_ground(unsigned char byte, KeyQueue& keys);
+    bool take_escape(unsigned char byte, KeyQueue& keys);
+    bool take_utf8(unsigned char byte, KeyQueue& keys);
+    bool take_sequence(unsigned char byte, KeyQueue& keys);
     void start_utf8(unsigned char lead, bool dropped);
     void start_sequence(State state, unsigned char introducer);
     void add_parameter_byte(unsigned char byte);
-    void finish_csi(unsigned char final_byte, std::deque<std::string>& keys);
-    void finish_ss3(unsigned char final_byte, std::deque<std::string>& keys);
+    void finish_csi(unsigned char final_byte, KeyQueue& keys);
+    void finish_ss3(unsigned char final_byte, KeyQueue& keys);
     // Emits the Alt key of the sequence's introducer when nothing followed it (ESC [ is Alt+[).
-    void emit_bare_introducer(std::deque<std::string>& keys);
+    void emit_bare_introducer(KeyQueue& keys);
 
     State state_ = State::ground;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "console/keys.h"
+#include "console/key.h"
 
 namespace orbical {
 
@@ -20,34 +20,31 @@ bool word_character(unsigned char code) {
 
 // F1-F10 alone and with Shift, Ctrl or Alt (59-68, 84-113), F11-F12 likewise (133-140).
 bool function_key(int scan_code) {
-    return (scan_code >= scan::f1 && scan_code <= scan::f1 + 9) ||
+    return (scan_code >= scan::f1 && scan_code <= scan::f10) ||
            (scan_code >= scan::shift_f1 && scan_code <= scan::alt_f1 + 9) ||
-           (scan_code >= scan::f11 && scan_code <= scan::f11 + 7);
+           (scan_code >= scan::f11 && scan_code <= scan::alt_f11 + 1);
 }
 
 }  // namespace
 
-LineKeyResult LineEditor::press(std::string_view key) {
-    if (key.size() == 2 && key[0] == '\0')
-        return press_extended(static_cast<unsigned char>(key[1]));
-    if (key.size() == 1) return press_character(static_cast<unsigned char>(key[0]));
-    return LineKeyResult::refused;
+LineKeyResult LineEditor::press(Key key) {
+    return key.extended() ? press_extended(key.scan) : press_character(key.code);
 }
 
 LineKeyResult LineEditor::press_character(unsigned char code) {
     switch (code) {
-        case key_enter:
+        case keys::enter.code:
             return LineKeyResult::finished;
-        case key_ctrl_c:
+        case keys::ctrl_c.code:
             return LineKeyResult::interrupt;
-        case key_backspace:
+        case keys::backspace.code:
             if (cursor_ > 0) text_.erase(--cursor_, 1);
             return LineKeyResult::edited;
-        case key_escape:
+        case keys::escape.code:
             text_.clear();
             cursor_ = 0;
             return LineKeyResult::edited;
-        case key_tab:
+        case keys::tab.code:
             return put(std::string(tab_width - cursor_ % tab_width, ' '));
         default:
             if (code < 32) return LineKeyResult::refused;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/key.h"
+
 namespace orbical {
 
 // What a key asks of the line input beyond the change to the line itself.
@@ -20,8 +22,7 @@ class LineEditor {
 public:
     static constexpr std::size_t max_length = 255;
 
-    // One key text: a character code, or code 0 and a scan code.
-    LineKeyResult press(std::string_view key);
+    LineKeyResult press(Key key);
 
     const std::string& text() const { return text_; }
     std::size_t cursor() const { return cursor_; }

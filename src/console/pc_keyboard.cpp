@@ -5,40 +5,50 @@
 #include <string_view>
 
 #include "console/cp437.h"
-#include "console/keys.h"
 
 namespace orbical {
 namespace {
 
-constexpr PcKey code(int c) {
-    return {static_cast<unsigned char>(c), 0};
+constexpr Key code(int c) {
+    return char_key(c);
 }
-constexpr PcKey scan_code(int s) {
-    return {0, static_cast<unsigned char>(s)};
+constexpr Key scan_code(int s) {
+    return extended_key(s);
 }
-constexpr PcKey no_key{};
+constexpr Key no_key{};
 
 struct Row {
-    PcKey plain, shift, ctrl, alt;
+    Key plain, shift, ctrl, alt;
 };
 
 constexpr Row function_key_row(int n) {  // F1-F10, n from 0
-    return {scan_code(59 + n), scan_code(84 + n), scan_code(94 + n), scan_code(104 + n)};
+    return {scan_code(scan::f1 + n), scan_code(scan::shift_f1 + n), scan_code(scan::ctrl_f1 + n),
+            scan_code(scan::alt_f1 + n)};
+}
+constexpr Row f11_row(int n) {  // F11-F12, n from 0
+    return {scan_code(scan::f11 + n), scan_code(scan::shift_f11 + n), scan_code(scan::ctrl_f11 + n),
+            scan_code(scan::alt_f11 + n)};
+}
+// A cursor or editing key: Shift gives the plain key's code.
+constexpr Row cursor_row(int plain, int ctrl, int alt) {
+    return {scan_code(plain), scan_code(plain), scan_code(ctrl), scan_code(alt)};
 }
 
-// In the order of NamedKey. A shifted cursor or editing key gives the plain key's code.
+namespace s = scan;
+
+// In the order of NamedKey.
 constexpr Row rows[] = {
-    {scan_code(72), scan_code(72), scan_code(141), scan_code(152)},  // Up
-    {scan_code(80), scan_code(80), scan_code(145), scan_code(160)},  // Down
-    {scan_code(75), scan_code(75), scan_code(115), scan_code(155)},  // Left
-    {scan_code(77), scan_code(77), scan_code(116), scan_code(157)},  // Right
-    {scan_code(71), scan_code(71), scan_code(119), scan_code(151)},  // Home
-    {scan_code(79), scan_code(79), scan_code(117), scan_code(159)},  // End
-    {scan_code(76), scan_code(76), scan_code(143), no_key},          // keypad 5
-    {scan_code(82), scan_code(82), scan_code(146), scan_code(162)},  // Ins
-    {scan_code(83), scan_code(83), scan_code(147), scan_code(163)},  // Del
-    {scan_code(73), scan_code(73), scan_code(132), scan_code(153)},  // PgUp
-    {scan_code(81), scan_code(81), scan_code(118), scan_code(161)},  // PgDn
+    cursor_row(s::up, s::ctrl_up, s::alt_up),
+    cursor_row(s::down, s::ctrl_down, s::alt_down),
+    cursor_row(s::left, s::ctrl_left, s::alt_left),
+    cursor_row(s::right, s::ctrl_right, s::alt_right),
+    cursor_row(s::home, s::ctrl_home, s::alt_home),
+    cursor_row(s::end, s::ctrl_end, s::alt_end),
+    {scan_code(s::keypad_5), scan_code(s::keypad_5), scan_code(s::ctrl_keypad_5), no_key},
+    cursor_row(s::insert, s::ctrl_insert, s::alt_insert),
+    cursor_row(s::del, s::ctrl_del, s::alt_del),
+    cursor_row(s::page_up, s::ctrl_page_up, s::alt_page_up),
+    cursor_row(s::page_down, s::ctrl_page_down, s::alt_page_down),
     function_key_row(0),
     function_key_row(1),
     function_key_row(2),
@@ -49,17 +59,17 @@ constexpr Row rows[] = {
     function_key_row(7),
     function_key_row(8),
     function_key_row(9),
-    {scan_code(133), scan_code(135), scan_code(137), scan_code(139)},  // F11
-    {scan_code(134), scan_code(136), scan_code(138), scan_code(140)},  // F12
-    {code(key_tab), scan_code(15), scan_code(148), scan_code(165)},
-    {code(key_enter), code(key_enter), code(10), scan_code(28)},
-    {code(key_backspace), code(key_backspace), code(127), scan_code(14)},
-    {code(key_escape), code(key_escape), code(key_escape), scan_code(1)},
-    {code(key_enter), code(key_enter), code(10), scan_code(166)},  // keypad Enter
-    {code('/'), code('/'), scan_code(149), scan_code(164)},
-    {code('*'), code('*'), scan_code(150), scan_code(55)},
-    {code('-'), code('-'), scan_code(142), scan_code(74)},
-    {code('+'), code('+'), scan_code(144), scan_code(78)},
+    f11_row(0),
+    f11_row(1),
+    {keys::tab, keys::shift_tab, scan_code(s::ctrl_tab), scan_code(s::alt_tab)},
+    {keys::enter, keys::enter, code(10), scan_code(s::alt_enter)},
+    {keys::backspace, keys::backspace, code(127), scan_code(s::alt_backspace)},
+    {keys::escape, keys::escape, keys::escape, scan_code(s::alt_escape)},
+    {keys::enter, keys::enter, code(10), scan_code(s::alt_keypad_enter)},
+    {code('/'), code('/'), scan_code(s::ctrl_keypad_divide), scan_code(s::alt_keypad_divide)},
+    {code('*'), code('*'), scan_code(s::ctrl_keypad_multiply), scan_code(s::alt_keypad_multiply)},
+    {code('-'), code('-'), scan_code(s::ctrl_keypad_minus), scan_code(s::alt_keypad_minus)},
+    {code('+'), code('+'), scan_code(s::ctrl_keypad_plus), scan_code(s::alt_keypad_plus)},
 };
 static_assert(std::size(rows) == static_cast<std::size_t>(NamedKey::keypad_add) + 1);
 
@@ -69,8 +79,10 @@ int alt_scan_code(char32_t c) {
         std::string_view keys;
         int first_scan;
     };
-    static constexpr KeyRow key_rows[] = {
-        {"qwertyuiop[]", 16}, {"asdfghjkl;'`", 30}, {"\\zxcvbnm,./", 43}, {"1234567890-=", 120}};
+    static constexpr KeyRow key_rows[] = {{"qwertyuiop[]", scan::alt_q},
+                                          {"asdfghjkl;'`", scan::alt_a},
+                                          {"\\zxcvbnm,./", scan::alt_backslash},
+                                          {"1234567890-=", scan::alt_1}};
     if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
     if (c > 127) return 0;
     for (const KeyRow& row : key_rows) {
@@ -80,7 +92,7 @@ int alt_scan_code(char32_t c) {
     return 0;
 }
 
-PcKey ctrl_text_key(char32_t c) {
+Key ctrl_text_key(char32_t c) {
     if (c >= 'a' && c <= 'z') return code(static_cast<int>(c - 'a' + 1));
     if (c >= 'A' && c <= 'Z') return code(static_cast<int>(c - 'A' + 1));
     switch (c) {
@@ -97,7 +109,7 @@ PcKey ctrl_text_key(char32_t c) {
         case ' ':
             return code(' ');
         case '2':
-            return scan_code(3);  // the PC's NUL key
+            return scan_code(scan::ctrl_2);
         default:
             return no_key;
     }
@@ -105,11 +117,7 @@ PcKey ctrl_text_key(char32_t c) {
 
 }  // namespace
 
-std::string PcKey::text() const {
-    return code != 0 ? char_key(code) : extended_key(scan);
-}
-
-PcKey pc_key(NamedKey key, Modifiers mods) {
+Key pc_key(NamedKey key, Modifiers mods) {
     const Row& row = rows[static_cast<std::size_t>(key)];
     if (mods.alt) return row.alt;
     if (mods.ctrl) return row.ctrl;
@@ -122,7 +130,7 @@ int typed_character_code(char32_t c) {
     return found >= 127 ? found : -1;
 }
 
-PcKey pc_text_key(char32_t c, Modifiers mods) {
+Key pc_text_key(char32_t c, Modifiers mods) {
     if (mods.alt) {
         if (c == ' ') return code(' ');
         const int scan = alt_scan_code(c);

@@ -3,7 +3,7 @@
 // Shift, as the PC's keyboard routine looks at them.
 #pragma once
 
-#include <string>
+#include "console/key.h"
 
 namespace orbical {
 
@@ -11,17 +11,6 @@ struct Modifiers {
     bool shift = false;
     bool alt = false;
     bool ctrl = false;
-};
-
-// One key as the PC reports it: a character code, or a scan code (with code 0); neither when
-// the PC has no key for that combination.
-struct PcKey {
-    unsigned char code = 0;
-    unsigned char scan = 0;
-
-    bool exists() const { return code != 0 || scan != 0; }
-    // The key text: one code, or code 0 and the scan code.
-    std::string text() const;
 };
 
 // The keys a terminal reports by name rather than by the character they type. The keypad's
@@ -35,12 +24,12 @@ enum class NamedKey : unsigned char {
 };
 // clang-format on
 
-PcKey pc_key(NamedKey key, Modifiers mods);
+Key pc_key(NamedKey key, Modifiers mods);
 
 // The key that types the Unicode character c (a letter in either case), with modifiers.
 // Alt gives the scan code of the key that bears c on the PC's keyboard (QWERTY), Ctrl the
 // control code; alone or with Shift, c's code page 437 code.
-PcKey pc_text_key(char32_t c, Modifiers mods);
+Key pc_text_key(char32_t c, Modifiers mods);
 
 // The code a typed character gives: itself for 32-126, its code page 437 code from 127 up;
 // -1 for a character the code page lacks, and for those whose code is a control key's (the

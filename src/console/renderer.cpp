@@ -6,66 +6,20 @@
 #include <type_traits>
 
 #include "console/cp437.h"
+#include "console/terminal_sequences.h"
 
 namespace orbical {
 
 namespace {
 
-constexpr std::string_view sync_begin = "\x1b[?2026h";
-constexpr std::string_view sync_end = "\x1b[?2026l";
 // A frame of a few bytes goes out in one write and shows at once: the wrapper would only add
 // its 16 bytes to it (a typed character is one byte).
 constexpr std::size_t unwrapped_frame_bytes = 64;
 // A cell the terminal shows in its default colours after a row move: equal to no cell.
 constexpr Cell unknown_cell{32, 255, 255};
 
-// The ANSI colour number of each of the PC's eight base colours: the PC counts blue, green,
-// red as bits 0, 1, 2, ANSI the other way round.
-constexpr std::array<int, 8> ansi_of_pc = {0, 4, 2, 6, 1, 5, 3, 7};
-
-struct Rgb {
-    int red, green, blue;
-};
-// The VGA text-mode palette.
-constexpr std::array<Rgb, 16> vga_rgb = {{
-    {0, 0, 0},
-    {0, 0, 170},
-    {0, 170, 0},
-    {0, 170, 170},
-    {170, 0, 0},
-    {170, 0, 170},
-    {170, 85, 0},
-    {170, 170, 170},
-    {85, 85, 85},
-    {85, 85, 255},
-    {85, 255, 85},
-    {85, 255, 255},
-    {255, 85, 85},
-    {255, 85, 255},
-    {255, 255, 85},
-    {255, 255, 255},
-}};
-
-std::string colour_parameter(int colour, bool foreground, bool truecolor) {
-    if (truecolor) {
-        const Rgb& c = vga_rgb[static_cast<std::size_t>(colour & 15)];
-        return std::string(foreground ? "38" : "48") + ";2;" + std::to_string(c.red) + ';' +
-               std::to_string(c.green) + ';' + std::to_string(c.blue);
-    }
-    const int ansi = ansi_of_pc[static_cast<std::size_t>(colour & 7)];
-    const int base = !foreground ? 40 : colour < 8 ? 30 : 90;
-    return std::to_string(base + ansi);
-}
-
-// A control sequence with one count; a count of 1 is the default and is left out.
-std::string csi(int count, char final) {
-    return "\x1b[" + (count == 1 ? std::string() : std::to_string(count)) + final;
-}
-
-std::string cursor_position(int row, int column) {
-    if (column == 1) return row == 1 ? "\x1b[H" : "\x1b[" + std::to_string(row) + 'H';
-    return "\x1b[" + std::to_string(row) + ';' + std::to_string(column) + 'H';
-}
+using sequence::csi;
+using sequence::cursor_position;
 
 std::string shorter(std::string a, std::string b) {
     return b.size() < a.size() ? b : a;
@@ -111,12 +65,12 @@ int glyph_bytes(const std::array<Cell, screen_columns>& row) {
 std::string Renderer::render(const Frame& frame) {
     std::string body = draw(frame);
     if (body.size() <= unwrapped_frame_bytes) return body;
-    return std::string(sync_begin) + body + std::string(sync_end);
+    return std::string(sequence::sync_begin) + body + std::string(sequence::sync_end);
 }
 
 std::string Renderer::redraw(const Frame& frame) {
     screen_cleared();
-    return std::string(sync_begin) + "\x1b[0m\x1b[H\x1b[J" + draw(frame) + std::string(sync_end);
+    return sequence::whole_screen(draw(frame));
 }
 
 void Renderer::screen_cleared() {
@@ -128,7 +82,7 @@ void Renderer::screen_cleared() {
 std::string Renderer::draw(const Frame& frame) {
     std::string out;
     if (!frame.cursor.visible && cursor_visible_ != false) {
-        out += "\x1b[?25l";
+        out += sequence::hide_cursor;
         cursor_visible_ = false;
     }
     // Rows that moved are moved by the terminal when that comes out shorter than drawing
@@ -175,9 +129,12 @@ void Renderer::draw_row(std::string& out, const Frame& frame, int row) {
             if (erase.how != How::write) {
                 move_to(out, frame, row, erase.how == How::to_line_start ? erase.end - 1 : column);
                 set_pen(out, Pen{cell.foreground, cell.background});
-                out += erase.how == How::to_line_start ? "\x1b[1K"
-                       : erase.how == How::to_line_end ? "\x1b[K"
-                                                       : csi(erase.end - column, 'X');
+                if (erase.how == How::to_line_start)
+                    out += sequence::erase_to_line_start;
+                else if (erase.how == How::to_line_end)
+                    out += sequence::erase_to_line_end;
+                else
+                    out += csi(erase.end - column, 'X');
                 column = erase.end - 1;
                 continue;
             }
@@ -275,12 +232,12 @@ void Renderer::move_rows(std::string& out, const RowMove& move) {
     const int count = move.shift > 0 ? move.shift : -move.shift;
     const int top = move.shift > 0 ? move.first : move.first + move.shift;
     const int bottom = move.shift > 0 ? move.last + move.shift : move.last;
-    out += "\x1b[" + std::to_string(top) + ';' + std::to_string(bottom) + 'r';
+    out += sequence::scroll_region(top, bottom);
     out += cursor_position(top, 1);
-    out += "\x1b[0m";
+    out += sequence::default_colours;
     pen_.reset();
     out += csi(count, move.shift > 0 ? 'M' : 'L');
-    out += "\x1b[r";  // the whole screen again; the cursor goes to the top left
+    out += sequence::whole_screen_region;
     position_ = Position{1, 1};
 
     Frame moved = *shown_;
@@ -351,13 +308,13 @@ void Renderer::set_pen(std::string& out, Pen pen) {
     if (pen_ == pen) return;
     std::string parameters;
     if (!pen_ || pen_->foreground != pen.foreground) {
-        parameters = colour_parameter(pen.foreground, true, style_.truecolor);
+        parameters = sequence::colour_parameter(pen.foreground, true, style_.truecolor);
     }
     if (!pen_ || pen_->background != pen.background) {
         if (!parameters.empty()) parameters += ';';
-        parameters += colour_parameter(pen.background, false, style_.truecolor);
+        parameters += sequence::colour_parameter(pen.background, false, style_.truecolor);
     }
-    out += "\x1b[" + parameters + 'm';
+    out += sequence::set_colours(parameters);
     pen_ = pen;
 }
 
@@ -365,12 +322,11 @@ void Renderer::show_cursor(std::string& out, const CursorState& cursor) {
     move_to(out, *shown_, cursor.row, cursor.column);
     const int shape = cursor_shape_parameter(cursor, style_.linux_console);
     if (cursor_shape_ != shape) {
-        out += style_.linux_console ? "\x1b[?" + std::to_string(shape) + 'c'
-                                    : "\x1b[" + std::to_string(shape) + " q";
+        out += sequence::cursor_shape(shape, style_.linux_console);
         cursor_shape_ = shape;
     }
     if (cursor_visible_ != true) {
-        out += "\x1b[?25h";
+        out += sequence::show_cursor;
         cursor_visible_ = true;
     }
 }

@@ -2,13 +2,9 @@
 
 #include <algorithm>
 
-namespace orbical {
+#include "console/control_codes.h"
 
-namespace {
-constexpr unsigned char code_bell = 7, code_tab = 9, code_line_feed = 10, code_home = 11,
-                        code_form_feed = 12, code_return = 13, code_right = 28, code_left = 29,
-                        code_up = 30, code_down = 31;
-}
+namespace orbical {
 
 void ScreenModel::place(int row, int column) {
     row_ = row;
@@ -49,23 +45,23 @@ void ScreenModel::fit(std::size_t length) {
 
 void ScreenModel::put(unsigned char code) {
     switch (code) {
-        case code_bell:
+        case control::bell:
             return;
-        case code_tab:
+        case control::tab:
             do glyph(' ');
             while ((column_ - 1) % 8 != 0);
             return;
-        case code_line_feed:
-        case code_return:
+        case control::line_feed:
+        case control::carriage_return:
             line_end();
             return;
-        case code_home:
+        case control::home:
             place(1, 1);
             return;
-        case code_form_feed:
+        case control::form_feed:
             clear();
             return;
-        case code_right:
+        case control::cursor_right:
             if (column_ < screen_columns)
                 place(row_, column_ + 1);
             else if (row_ < window_rows)
@@ -73,16 +69,16 @@ void ScreenModel::put(unsigned char code) {
             else
                 place(row_, screen_columns);
             return;
-        case code_left:
+        case control::cursor_left:
             if (column_ > 1)
                 place(row_, column_ - 1);
             else if (row_ > 1 && row_ < screen_rows)
                 place(row_ - 1, screen_columns);
             return;
-        case code_up:
+        case control::cursor_up:
             if (row_ > 1 && row_ < screen_rows) place(row_ - 1, column_);
             return;
-        case code_down:
+        case control::cursor_down:
             if (row_ < window_rows) place(row_ + 1, column_);
             return;
         default:

@@ -2,9 +2,10 @@
 #pragma once
 
 #include <chrono>
-#include <string>
+#include <optional>
 
 #include "console/frame.h"
+#include "console/key.h"
 
 namespace orbical {
 
@@ -16,9 +17,8 @@ public:
 
     // Shows the frame; only what changed since the last one needs to be sent.
     virtual void present(const Frame& frame) = 0;
-    // The next key text (one code, or code 0 and a scan code), or "" when none is waiting.
-    // Never blocks.
-    virtual std::string poll_key() = 0;
+    // The next key that has arrived, or nothing when none is waiting. Never blocks.
+    virtual std::optional<Key> poll_key() = 0;
     // Blocks, without spinning, until poll_key has a key to give.
     virtual void wait_for_key() = 0;
 

@@ -83,7 +83,7 @@ void hand_back(int when) {
     char digits[12];
     int count = 0;
     for (int row = shared.last_row; row > 0 || count == 0; row /= 10)
-        digits[count++] = '0' + row % 10;
+        digits[count++] = static_cast<char>('0' + row % 10);
     while (count > 0) bytes[n++] = digits[--count];
     for (const char c : {';', '1', 'H', '\n'})
         bytes[n++] = c;  // the line feed scrolls at the bottom

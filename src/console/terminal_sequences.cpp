@@ -1,10 +1,38 @@
 #include "console/terminal_sequences.h"
 
 #include <algorithm>
+#include <array>
 
 namespace orbical {
 
 namespace {
+
+// The ANSI colour number of each of the PC's eight base colours: the PC counts blue, green,
+// red as bits 0, 1, 2, ANSI the other way round.
+constexpr std::array<int, 8> ansi_of_pc = {0, 4, 2, 6, 1, 5, 3, 7};
+
+struct Rgb {
+    int red, green, blue;
+};
+// The VGA text-mode palette.
+constexpr std::array<Rgb, 16> vga_rgb = {{
+    {0, 0, 0},
+    {0, 0, 170},
+    {0, 170, 0},
+    {0, 170, 170},
+    {170, 0, 0},
+    {170, 0, 170},
+    {170, 85, 0},
+    {170, 170, 170},
+    {85, 85, 85},
+    {85, 85, 255},
+    {85, 255, 85},
+    {85, 255, 255},
+    {255, 85, 85},
+    {255, 85, 255},
+    {255, 255, 85},
+    {255, 255, 255},
+}};
 
 // The Linux console's own bell, as the kernel starts it.
 constexpr int default_bell_hz = 750;
@@ -18,23 +46,74 @@ std::string linux_bell(long hz, long ms) {
 
 }  // namespace
 
+namespace sequence {
+
+std::string csi(int count, char final) {
+    return "\x1b[" + (count == 1 ? std::string() : std::to_string(count)) + final;
+}
+
+std::string cursor_position(int row, int column) {
+    if (column == 1) return row == 1 ? "\x1b[H" : "\x1b[" + std::to_string(row) + 'H';
+    return "\x1b[" + std::to_string(row) + ';' + std::to_string(column) + 'H';
+}
+
+std::string scroll_region(int top, int bottom) {
+    return "\x1b[" + std::to_string(top) + ';' + std::to_string(bottom) + 'r';
+}
+
+std::string set_colours(std::string_view parameters) {
+    std::string out = "\x1b[";
+    out += parameters;
+    out += 'm';
+    return out;
+}
+
+std::string colour_parameter(int colour, bool foreground, bool truecolor) {
+    if (truecolor) {
+        const Rgb& c = vga_rgb[static_cast<std::size_t>(colour & 15)];
+        return std::string(foreground ? "38" : "48") + ";2;" + std::to_string(c.red) + ';' +
+               std::to_string(c.green) + ';' + std::to_string(c.blue);
+    }
+    const int ansi = ansi_of_pc[static_cast<std::size_t>(colour & 7)];
+    const int base = !foreground ? 40 : colour < 8 ? 30 : 90;
+    return std::to_string(base + ansi);
+}
+
+std::string cursor_shape(int shape, bool linux_console) {
+    return linux_console ? "\x1b[?" + std::to_string(shape) + 'c'
+                         : "\x1b[" + std::to_string(shape) + " q";
+}
+
+std::string whole_screen(std::string_view body) {
+    std::string out(sync_begin);
+    out += default_colours;
+    out += "\x1b[H\x1b[J";
+    out += body;
+    out += sync_end;
+    return out;
+}
+
+}  // namespace sequence
+
 std::string take_again_sequence(const TerminalStyle& style) {
     return style.linux_console ? "" : "\x1b[>1u";
 }
 
 std::string take_over_sequence(const TerminalStyle& style, int rows) {
     std::string out = take_again_sequence(style);
-    out += "\x1b[0m\x1b[" + std::to_string(rows) + "H";
+    out += sequence::default_colours;
+    out += sequence::cursor_position(rows, 1);
     out += std::string(static_cast<std::size_t>(rows), '\n');
     out += "\x1b[H";
     return out;
 }
 
 std::string hand_back_sequence(const TerminalStyle& style) {
-    std::string out = "\x1b[?2026l\x1b[0m";
+    std::string out(sequence::sync_end);
+    out += sequence::default_colours;
     out += style.linux_console ? "\x1b[?0c" + linux_bell(default_bell_hz, default_bell_ms)
                                : "\x1b[0 q\x1b[<u";
-    out += "\x1b[?25h";
+    out += sequence::show_cursor;
     return out;
 }
 

@@ -1,13 +1,44 @@
-// The fixed byte sequences the real terminal sends besides frames: taking the terminal over,
-// handing it back, sounds, and the message shown while the terminal is too small.
+// Every byte sequence the program sends a terminal: the pieces frames are made of, taking the
+// terminal over, handing it back, sounds, and the message shown while the terminal is too
+// small.
 #pragma once
 
 #include <chrono>
 #include <string>
+#include <string_view>
 
 #include "console/terminal_style.h"
 
 namespace orbical {
+
+// The pieces of a frame.
+namespace sequence {
+// Synchronized output: the terminal shows what comes between at once.
+inline constexpr std::string_view sync_begin = "\x1b[?2026h";
+inline constexpr std::string_view sync_end = "\x1b[?2026l";
+inline constexpr std::string_view default_colours = "\x1b[0m";
+inline constexpr std::string_view erase_to_line_start = "\x1b[1K";
+inline constexpr std::string_view erase_to_line_end = "\x1b[K";
+inline constexpr std::string_view hide_cursor = "\x1b[?25l";
+inline constexpr std::string_view show_cursor = "\x1b[?25h";
+// The scrolling region back to the whole screen; the cursor goes to the top left.
+inline constexpr std::string_view whole_screen_region = "\x1b[r";
+
+// A control sequence with one count; a count of 1 is the default and is left out.
+std::string csi(int count, char final);
+std::string cursor_position(int row, int column);
+std::string scroll_region(int top, int bottom);
+// The colours set: one or both of the colour parameters below, joined.
+std::string set_colours(std::string_view parameters);
+// A PC colour (0-15) as the foreground or background parameter of the colour sequence: the
+// exact VGA colour in 24-bit form, or the nearest of the terminal's 16.
+std::string colour_parameter(int colour, bool foreground, bool truecolor);
+// A cursor shape: the Linux console's sizes 1-6, elsewhere DECSCUSR's numbers.
+std::string cursor_shape(int shape, bool linux_console);
+// The screen cleared in the default colours, the cursor at the top left, then body, all in
+// one synchronized update.
+std::string whole_screen(std::string_view body);
+}  // namespace sequence
 
 // Taking over: the kitty keyboard protocol's disambiguation pushed (terminals without it
 // ignore it), default colours, and what the terminal showed scrolled up into its scrollback,

@@ -3,11 +3,12 @@
 #include <chrono>
 #include <cmath>
 
+#include "console/control_codes.h"
+
 namespace orbical {
 
 namespace {
 constexpr double ticks_per_second = 18.2;
-constexpr unsigned char code_bell = 7;
 }  // namespace
 
 void TextConsole::set_cursor_shape(bool visible, int start_line, int stop_line) {
@@ -28,7 +29,7 @@ void TextConsole::write_line(std::string_view text) {
 void TextConsole::write_chars(std::string_view text) {
     for (const char c : text) {
         const auto code = static_cast<unsigned char>(c);
-        if (code == code_bell)
+        if (code == control::bell)
             beep();
         else
             model_.put(code);
@@ -81,16 +82,11 @@ void TextConsole::end_program() {
     throw ProgramEnd{};
 }
 
-void TextConsole::wait_for_key() {
-    flush();
-    terminal_.wait_for_key();
-}
-
-std::string TextConsole::read_key() {
+Key TextConsole::read_key() {
     for (;;) {
-        std::string key = poll_key();
-        if (!key.empty()) return key;
-        wait_for_key();
+        if (const std::optional<Key> key = terminal_.poll_key()) return *key;
+        flush();
+        terminal_.wait_for_key();
     }
 }
 

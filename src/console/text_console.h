@@ -29,7 +29,9 @@ public:
     void write_line(std::string_view text = {});
     void next_zone() { model_.next_zone(); }
     int read_cell(int row, int column) const { return model_.read_cell(row, column); }
-    std::string poll_key() { return terminal_.poll_key(); }
+    // The next key, waiting for one when none is waiting: the screen is shown first. Nothing
+    // is echoed.
+    Key read_key();
     std::string read_line();
     void beep();
     void tone(int frequency, float duration_ticks);
@@ -40,22 +42,16 @@ public:
     void write_formatted(std::string_view template_text, const std::vector<FormatValue>& values,
                          bool line_end);
 
-    // The character rules without the fit rule, as template output and echo need.
-    void write_chars(std::string_view text);
-    void line_end() { model_.line_end(); }
-    // Shows the screen, then blocks until a key is waiting.
-    void wait_for_key();
-    // The next key text, waiting for one when none is waiting. Nothing is echoed.
-    std::string read_key();
-    // Sends the screen to the terminal.
-    void flush() { terminal_.present(model_.frame()); }
-
+    // What the screen model holds, for whoever looks at the screen from outside.
     const Frame& frame() const { return model_.frame(); }
     int cursor_row() const { return model_.row(); }
     int cursor_column() const { return model_.column(); }  // 81 while a wrap is pending
-    Terminal& terminal() { return terminal_; }
 
 private:
+    // The character rules without the fit rule, as template output and echo need.
+    void write_chars(std::string_view text);
+    // Sends the screen to the terminal.
+    void flush() { terminal_.present(model_.frame()); }
     void wait_for_tone();
 
     Terminal& terminal_;

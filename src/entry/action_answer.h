@@ -1,14 +1,13 @@
-// Acting on the action bar's answer: its keys come in pairs, a capital and a small letter
-// doing the same.
+// A screen that ends with the action bar, shown until the user decides.
 #pragma once
 
-#include "app/program_state.h"
+#include "entry/action_bar.h"
+#include "state/program_state.h"
 
 namespace orbical {
 
-// Runs a screen that ends with the action bar (it returns the answer, 1-8 in "CcVvRrFf")
-// until the user goes on: C or c shows the screen again; V or v gives true, R or r false;
-// F or f ends the program through quit_program.
-bool run_until_go_on(ProgramState& state, int (*screen)(ProgramState&));
+// Runs the screen again as long as its answer is Correction; returns the answer that ends
+// it: go on, back to the main menu, or finish the program (the caller ends it).
+Action run_until_answered(ProgramState& state, Action (*screen)(ProgramState&));
 
 }  // namespace orbical

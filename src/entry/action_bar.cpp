@@ -12,11 +12,11 @@ constexpr int green = 2;
 constexpr int light_green = 10;
 constexpr int black = 0;
 constexpr int bar_row = 23;
+// A capital and a small letter each, in the order of Action.
 constexpr std::string_view action_keys = "CcVvRrFf";
 }  // namespace
 
-void draw_action_bar(ProgramState& state) {
-    TextConsole& console = state.console;
+void draw_action_bar(TextConsole& console) {
     console.set_colour(green, black);
     console.set_cursor_shape(false);
     console.move_cursor(bar_row, 2);
@@ -33,8 +33,7 @@ void draw_action_bar(ProgramState& state) {
     for (const char marker : {'\x11', '\x08', '\x10'}) console.write_text(std::string(1, marker));
 }
 
-void clear_action_bar(ProgramState& state) {
-    TextConsole& console = state.console;
+void clear_action_bar(TextConsole& console) {
     console.set_colour(green, black);
     console.move_cursor(bar_row, 1);
     console.write_text(blanks(80));
@@ -43,23 +42,23 @@ void clear_action_bar(ProgramState& state) {
     console.set_cursor_shape(true);
 }
 
-int ask_action(ProgramState& state) {
-    draw_action_bar(state);
+Action ask_action(ProgramState& state) {
+    draw_action_bar(state.console);
     state.console.move_cursor(bar_row, 75);
     for (;;) {
         wait_key(state);
         // Extended keys go first: F9, Insert and Ctrl+PgDn have the scan codes of C, R and v.
-        if (state.last_key_extended == 1) {
+        if (state.last_key_extended()) {
             state.console.beep();
             continue;
         }
-        const std::size_t found = action_keys.find(state.last_key[0]);
+        const std::size_t found = action_keys.find(static_cast<char>(state.last_key.code));
         if (found == std::string_view::npos) {
             state.console.beep();
             continue;
         }
-        clear_action_bar(state);
-        return static_cast<int>(found) + 1;
+        clear_action_bar(state.console);
+        return static_cast<Action>(found / 2);
     }
 }
 

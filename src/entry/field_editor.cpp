@@ -1,13 +1,11 @@
 #include "entry/field_editor.h"
 
+#include "console/control_codes.h"
 #include "entry/field_editor_state.h"
 
 namespace orbical {
 
 namespace {
-
-constexpr char cursor_right = 28;
-constexpr char cursor_left = 29;
 
 class FieldView {
 public:
@@ -23,16 +21,16 @@ public:
         console_.set_cursor_shape(true);
     }
 
-    void show(const FieldEditorState& field, EditorAction action, char key) {
+    void show(const FieldEditorState& field, EditorAction action, Key key) {
         switch (action) {
             case EditorAction::typed:
-                console_.write_text(std::string(1, key));
+                console_.write_text(std::string(1, static_cast<char>(key.code)));
                 break;
             case EditorAction::left:
-                console_.write_text(std::string(1, cursor_left));
+                console_.write_text(std::string(1, static_cast<char>(control::cursor_left)));
                 break;
             case EditorAction::right:
-                console_.write_text(std::string(1, cursor_right));
+                console_.write_text(std::string(1, static_cast<char>(control::cursor_right)));
                 break;
             case EditorAction::end:
                 console_.move_cursor(row_, cell(field.cursor()));
@@ -95,12 +93,10 @@ std::string edit_field(ProgramState& state, int row, int column, int length,
     view.open(field);
     while (!field.done()) {
         wait_key(state);
-        const char key = state.last_key[0];
-        const EditorStep step =
-            field.press(static_cast<unsigned char>(key), state.last_key_extended == 1);
+        const EditorStep step = field.press(state.last_key);
         if (step.action == EditorAction::refused)
             state.console.tone(step.tone.frequency, step.tone.ticks);
-        view.show(field, step.action, key);
+        view.show(field, step.action, state.last_key);
     }
     return field.result();
 }

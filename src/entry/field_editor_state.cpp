@@ -1,6 +1,6 @@
 #include "entry/field_editor_state.h"
 
-#include "console/keys.h"
+#include "console/key.h"
 
 namespace orbical {
 
@@ -36,9 +36,9 @@ std::string FieldEditorState::display() const {
     return text_ + std::string(length_ - text_.size(), fill_character);
 }
 
-EditorStep FieldEditorState::press(int code, bool extended) {
-    if (extended) {
-        switch (code) {
+EditorStep FieldEditorState::press(Key key) {
+    if (key.extended()) {
+        switch (key.scan) {
             case scan::shift_tab:
                 if (!at_start()) return refuse(tone_not_first_cell);
                 done_ = true;
@@ -63,23 +63,23 @@ EditorStep FieldEditorState::press(int code, bool extended) {
                 return refuse(tone_other_extended);
         }
     }
-    switch (code) {
-        case key_backspace:
+    switch (key.code) {
+        case keys::backspace.code:
             if (at_start()) return refuse(tone_nothing_to_remove);
             --cursor_;
             return remove_at_cursor();
-        case key_tab:
+        case keys::tab.code:
             if (!at_start()) return refuse(tone_not_first_cell);
             done_ = true;
             return did(EditorAction::finished);
-        case key_enter:
+        case keys::enter.code:
             done_ = true;
             return did(EditorAction::finished);
-        case key_escape:
+        case keys::escape.code:
             open();
             return did(EditorAction::reopened);
         default:
-            return typed(code);
+            return typed(key.code);
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "console/key.h"
+
 namespace orbical {
 
 struct EditorTone {
@@ -37,8 +39,7 @@ public:
     // A longer initial text is cut to the field's length, so the field never overflows.
     FieldEditorState(int length, std::string initial_text);
 
-    // A key as wait_key leaves it: its code, or the scan code of an extended key.
-    EditorStep press(int code, bool extended);
+    EditorStep press(Key key);
 
     const std::string& text() const { return text_; }
     // What the field holds once it ends: the text without trailing blanks, which its last

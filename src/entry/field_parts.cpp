@@ -1,6 +1,6 @@
 #include "entry/field_parts.h"
 
-#include "console/keys.h"
+#include "console/key.h"
 #include "entry/field_editor.h"
 
 namespace orbical {
@@ -12,7 +12,7 @@ void edit_field_parts(ProgramState& state, std::span<const FieldPart> parts) {
         state.console.set_colour(14, 1);
         std::string& text = state.*part.text;
         text = edit_field(state, part.row, part.column, part.length, text);
-        if (state.last_key == char_key(scan::shift_tab)) {
+        if (state.last_key == keys::shift_tab) {
             if (current > 0) --current;
         } else {
             ++current;

@@ -20,10 +20,10 @@ constexpr std::array<FieldPart, 4> location_parts{{
     {14, 65, 2, &ProgramState::latitude_dec_text},
 }};
 
-void draw_location_screen(ProgramState& state) {
-    draw_banner(state);
+void draw_location_screen(TextConsole& console) {
+    draw_banner(console);
     write_rows(
-        state.console,
+        console,
         {
             {26, "Calculs de Pointage d'antenne"_cp.str()},
             {26, repeat_char(29, "═"_cp)},
@@ -48,8 +48,8 @@ void draw_location_screen(ProgramState& state) {
 
 }  // namespace
 
-int enter_location(ProgramState& state) {
-    draw_location_screen(state);
+Action enter_location(ProgramState& state) {
+    draw_location_screen(state.console);
     edit_field_parts(state, location_parts);
     return ask_action(state);
 }

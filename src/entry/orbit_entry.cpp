@@ -19,10 +19,10 @@ constexpr std::array<FieldPart, 2> orbit_parts{{
     {10, 43, 2, &ProgramState::orbit_dec_text},
 }};
 
-void draw_orbit_screen(ProgramState& state) {
-    show_plain_header(state);
+void draw_orbit_screen(TextConsole& console) {
+    show_plain_header(console);
     write_rows(
-        state.console,
+        console,
         {
             {11, "Saisie des coordonnées Orbitales du Satellite non répertorié"_cp.str()},
             {11, repeat_char(60, "═"_cp)},
@@ -39,13 +39,13 @@ void draw_orbit_screen(ProgramState& state) {
             {1, " "},
             {1, " "},
         });
-    draw_credit_box(state);
+    draw_credit_box(console);
 }
 
 }  // namespace
 
-int enter_orbit_position(ProgramState& state) {
-    draw_orbit_screen(state);
+Action enter_orbit_position(ProgramState& state) {
+    draw_orbit_screen(state.console);
     edit_field_parts(state, orbit_parts);
     return ask_action(state);
 }

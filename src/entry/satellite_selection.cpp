@@ -1,7 +1,6 @@
 #include "entry/satellite_selection.h"
 
 #include <cmath>
-#include <optional>
 #include <string>
 
 #include "console/text_to_number.h"
@@ -30,13 +29,18 @@ float listed_position(const ProgramState& state, float choice) {
     return state.satellite_table[entry];
 }
 
-// The typed position of an unlisted satellite, in degrees; none when the user goes back to
-// the main menu. A position beyond the single-precision range is refused with a beep.
-std::optional<float> other_position(ProgramState& state) {
+// The typed position of an unlisted satellite, in degrees, or how the user left the orbital
+// position entry. A position beyond the single-precision range is refused with a beep.
+struct OtherPosition {
+    float degrees = 0.0f;
+    Action answer = Action::go_on;
+};
+OtherPosition other_position(ProgramState& state) {
     for (;;) {
-        if (!run_until_go_on(state, enter_orbit_position)) return std::nullopt;
+        const Action answer = run_until_answered(state, enter_orbit_position);
+        if (answer != Action::go_on) return {0.0f, answer};
         const float degrees = typed_value(state.orbit_int_text, state.orbit_dec_text);
-        if (std::isfinite(degrees)) return degrees;
+        if (std::isfinite(degrees)) return {degrees};
         state.console.beep();
     }
 }
@@ -53,10 +57,12 @@ Selection select_satellite(ProgramState& state) {
         const float choice = to_single(text_to_number(state.choice_text));
         if (is_listed(choice) || is_other(choice)) {
             state.satellite_choice = choice;
-            const std::optional<float> degrees =
-                is_listed(choice) ? listed_position(state, choice) : other_position(state);
-            if (!degrees) return Selection::back_to_menu;
-            state.orbit_position = *degrees / state.degrees_per_radian;
+            const OtherPosition chosen = is_listed(choice)
+                                             ? OtherPosition{listed_position(state, choice)}
+                                             : other_position(state);
+            if (chosen.answer == Action::back) return Selection::back_to_menu;
+            if (chosen.answer == Action::finish) return Selection::finish;
+            state.orbit_position = chosen.degrees / state.degrees_per_radian;
             return Selection::position_set;
         }
         console.beep();

@@ -2,7 +2,7 @@
 // elevation.
 #pragma once
 
-#include "app/program_state.h"
+#include "state/program_state.h"
 
 namespace orbical {
 

@@ -11,19 +11,24 @@ namespace {
 // The frame's top and bottom rows, shared by the banner and the credit box. Each banner and
 // credit-box text is exactly 80 characters: written without line end, it fills its row and
 // the pending wrap carries the next one to the row below.
+std::string frame_row(std::string_view left_corner, std::string_view right_corner) {
+    std::string row(left_corner);
+    row += repeat_char(78, "═"_cp);
+    row += right_corner;
+    return row;
+}
 std::string top_row() {
-    return "╔"_cp.str() + repeat_char(78, "═"_cp) + "╗"_cp.str();
+    return frame_row("╔"_cp, "╗"_cp);
 }
 std::string bottom_row() {
-    return "╚"_cp.str() + repeat_char(78, "═"_cp) + "╝"_cp.str();
+    return frame_row("╚"_cp, "╝"_cp);
 }
 
 constexpr auto credit_text = "Programme offert aux lecteurs de la revue DREVLAN"_cp;
 
 }  // namespace
 
-void draw_banner(ProgramState& state) {
-    TextConsole& console = state.console;
+void draw_banner(TextConsole& console) {
     console.set_colour(7, 1);
     console.clear_screen();
     console.set_cursor_shape(false);
@@ -35,8 +40,7 @@ void draw_banner(ProgramState& state) {
     console.write_text(bottom_row());
 }
 
-void draw_credit_box(ProgramState& state) {
-    TextConsole& console = state.console;
+void draw_credit_box(TextConsole& console) {
     const int credit_column = 79 - static_cast<int>(credit_text.view().size());
     console.write_text(top_row());
     console.write_text(row_text(
@@ -44,14 +48,13 @@ void draw_credit_box(ProgramState& state) {
     console.write_text(bottom_row());
 }
 
-void show_plain_header(ProgramState& state) {
-    draw_banner(state);
-    state.console.write_line(" ");
+void show_plain_header(TextConsole& console) {
+    draw_banner(console);
+    console.write_line(" ");
 }
 
-void show_pointing_header(ProgramState& state) {
-    TextConsole& console = state.console;
-    draw_banner(state);
+void show_pointing_header(TextConsole& console) {
+    draw_banner(console);
     console.write_line(at_column(27, "Calculs du Pointage d'Antenne"_cp));
     console.write_line(at_column(27, repeat_char(29, "═"_cp)));
     console.write_line(" ");

@@ -5,14 +5,13 @@
 
 namespace orbical {
 
-void show_closing_screen(ProgramState& state) {
-    TextConsole& console = state.console;
-    show_plain_header(state);
+void show_closing_screen(TextConsole& console) {
+    show_plain_header(console);
     console.write_line(" ");
     console.write_line("    Fin du Programme  ORBICAL");
     console.write_line(" ");
     console.write_line(" ");
-    draw_credit_box(state);
+    draw_credit_box(console);
     console.set_cursor_shape(true, 0, 13);
 }
 

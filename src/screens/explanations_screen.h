@@ -1,7 +1,7 @@
 // The formulas of the computation and the angle conventions; the one screen without banner.
 #pragma once
 
-#include "app/program_state.h"
+#include "state/program_state.h"
 
 namespace orbical {
 

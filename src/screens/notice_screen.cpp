@@ -9,7 +9,7 @@ namespace orbical {
 // Every text row stays within 77 characters, so none of them wraps.
 void show_notice(ProgramState& state) {
     TextConsole& console = state.console;
-    show_plain_header(state);
+    show_plain_header(console);
     console.write_line("     ATTENTION");
     console.write_line(
         "  Ce programme est une oeuvre protégée : il reste la propriété de son auteur."_cp);
@@ -28,7 +28,7 @@ void show_notice(ProgramState& state) {
         "  public, et sa diffusion ne peut donner lieu à aucune somme ni à aucun frais"_cp);
     console.write_line("  de copie ou d'envoi."_cp);
     console.write_line(at_column(54, "appuyer sur une touche ."_cp));
-    draw_credit_box(state);
+    draw_credit_box(console);
     wait_key(state);
     console.set_colour(7, 1);
     console.set_cursor_shape(true, 0, 13);

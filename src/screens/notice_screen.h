@@ -1,7 +1,7 @@
 // The conditions under which the program may be used and passed on.
 #pragma once
 
-#include "app/program_state.h"
+#include "state/program_state.h"
 
 namespace orbical {
 

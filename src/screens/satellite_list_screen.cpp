@@ -7,8 +7,7 @@ namespace orbical {
 // Each row's columns line up under the headings: number in 5-6, "=" in 8, name from 10,
 // countries in parentheses before 54, position from 55, "degrés" from 61, side from 68.
 // The positions must agree with the satellite table.
-void draw_satellite_list(ProgramState& state) {
-    TextConsole& console = state.console;
+void draw_satellite_list(TextConsole& console) {
     console.set_colour(7, 1);
     console.move_cursor(7, 1);
     console.set_cursor_shape(false);

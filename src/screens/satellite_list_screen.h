@@ -1,11 +1,11 @@
 // The table of the twelve built-in satellites and the line for choice 13, rows 7-22.
 #pragma once
 
-#include "app/program_state.h"
+#include "console/text_console.h"
 
 namespace orbical {
 
 // Leaves the cursor visible as a full block, just after "13 = Autre satellite" in row 22.
-void draw_satellite_list(ProgramState& state);
+void draw_satellite_list(TextConsole& console);
 
 }  // namespace orbical

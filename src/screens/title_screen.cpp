@@ -36,7 +36,7 @@ void show_title_screen(ProgramState& state) {
     TextConsole& console = state.console;
     const auto& upper = upper_letters;
     const auto& lower = lower_letters;
-    show_plain_header(state);
+    show_plain_header(console);
     console.write_line(row_text({{10, upper[0]}, {52, "Calcul du pointage"_cp}}));
     console.write_line(row_text({{10, upper[1]}, {48, "d'une Antenne Parabolique"_cp}}));
     console.write_line(row_text({{10, upper[2]}, {49, "permettant la réception"_cp}}));
@@ -52,7 +52,7 @@ void show_title_screen(ProgramState& state) {
     console.write_line(row_text({{14, "█"_cp}, {17, "▀"_cp}, {37, lower[4]}}));
     console.write_line(at_column(11, "███████"_cp));
     console.write_line(at_column(54, "appuyer sur une touche ."_cp));
-    draw_credit_box(state);
+    draw_credit_box(console);
     wait_key(state);
 }
 

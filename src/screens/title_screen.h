@@ -1,7 +1,7 @@
 // The first screen: the program's name in block letters, the dish, the sub-title.
 #pragma once
 
-#include "app/program_state.h"
+#include "state/program_state.h"
 
 namespace orbical {
 

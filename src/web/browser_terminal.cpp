@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <chrono>
+#include <string>
 
 // The page's side of the terminal is the object `Module.page` that the glue hands over when it
 // creates the module.
@@ -32,10 +33,10 @@ void BrowserTerminal::present(const Frame& frame) {
     if (!bytes.empty()) page_write(bytes.data(), static_cast<int>(bytes.size()));
 }
 
-std::string BrowserTerminal::poll_key() {
+std::optional<Key> BrowserTerminal::poll_key() {
     take_input();
-    if (keys_.empty()) return {};
-    std::string key = std::move(keys_.front());
+    if (keys_.empty()) return std::nullopt;
+    const Key key = keys_.front();
     keys_.pop_front();
     return key;
 }

@@ -2,10 +2,11 @@
 // through WebAudio, and waits that hand the browser back its event loop (ASYNCIFY).
 #pragma once
 
-#include <deque>
-#include <string>
+#include <optional>
 
+#include "console/key.h"
 #include "console/key_decoder.h"
+#include "console/key_queue.h"
 #include "console/renderer.h"
 #include "console/terminal.h"
 
@@ -16,7 +17,7 @@ public:
     BrowserTerminal();
 
     void present(const Frame& frame) override;
-    std::string poll_key() override;
+    std::optional<Key> poll_key() override;
     void wait_for_key() override;
     void bell() override;
     void start_tone(int frequency, Clock::duration duration) override;
@@ -31,7 +32,7 @@ private:
 
     Renderer renderer_;
     KeyDecoder decoder_;
-    std::deque<std::string> keys_;
+    KeyQueue keys_;
 };
 
 }  // namespace orbical

@@ -5,8 +5,9 @@
 #include <cstdio>
 #include <exception>
 
-#include "app/program_state.h"
 #include "app/run_program.h"
+#include "console/text_console.h"
+#include "state/program_state.h"
 #include "web/browser_terminal.h"
 
 extern "C" EMSCRIPTEN_KEEPALIVE int orbical_run() {

@@ -4,23 +4,24 @@
 #include <string>
 #include <vector>
 
-#include "console/keys.h"
+#include "console/key.h"
 #include "support/program_run.h"
 #include "support/screen_text.h"
 
 namespace orbical {
 namespace {
 
-using testing::keys;
-using testing::Outcome;
-using testing::ProgramRun;
-using testing::typed;
-using Keys = std::vector<std::string>;
+using test::cell_codes;
+using test::concat;
+using test::Keys;
+using test::Outcome;
+using test::ProgramRun;
+using test::typed;
 
 // Which screen waits for a key, told by a row that only it shows.
 std::string screen_shown(const Frame& frame) {
     const auto row_has = [&](int row, const std::string& text) {
-        return testing::screen_row(frame, row).find(text) != std::string::npos;
+        return test::screen_row(frame, row).find(text) != std::string::npos;
     };
     if (row_has(6, "M E N U")) return "menu";
     if (row_has(8, "L'opération se déroule")) return "procedure";
@@ -33,7 +34,7 @@ std::string screen_shown(const Frame& frame) {
 
 // The title's key, then C in the main menu.
 ProgramRun pointing_run(const Keys& script) {
-    return ProgramRun(keys({typed("xC"), script}));
+    return ProgramRun(concat({typed("xC"), script}));
 }
 
 // The keys of each screen: the procedure's action bar; the site's four parts, each ended by
@@ -41,7 +42,7 @@ ProgramRun pointing_run(const Keys& script) {
 const Keys go_on = typed("V");
 const Keys del = {extended_key(scan::del)};
 const Keys site = typed("6\r\r48\r\r");
-const Keys to_satellite = keys({go_on, site, go_on});
+const Keys to_satellite = concat({go_on, site, go_on});
 
 struct Script {
     const char* name;
@@ -61,14 +62,16 @@ TEST(PointingSequence, GoesWhereEachAnswerLeads) {
         {"procedure r", typed("r"), Outcome::waiting, "menu", 0},
         {"procedure F", typed("F"), Outcome::ended, "", 0},
         {"procedure f", typed("f"), Outcome::ended, "", 0},
-        {"site C draws it again", keys({go_on, site, typed("C")}), Outcome::waiting, "location", 0},
-        {"site c draws it again", keys({go_on, site, typed("c")}), Outcome::waiting, "location", 0},
+        {"site C draws it again", concat({go_on, site, typed("C")}), Outcome::waiting, "location",
+         0},
+        {"site c draws it again", concat({go_on, site, typed("c")}), Outcome::waiting, "location",
+         0},
         {"site V", to_satellite, Outcome::waiting, "satellite", 0},
-        {"site v", keys({go_on, site, typed("v")}), Outcome::waiting, "satellite", 0},
-        {"site R", keys({go_on, site, typed("R")}), Outcome::waiting, "menu", 0},
-        {"site r", keys({go_on, site, typed("r")}), Outcome::waiting, "menu", 0},
-        {"site F", keys({go_on, site, typed("F")}), Outcome::ended, "", 0},
-        {"site f", keys({go_on, site, typed("f")}), Outcome::ended, "", 0},
+        {"site v", concat({go_on, site, typed("v")}), Outcome::waiting, "satellite", 0},
+        {"site R", concat({go_on, site, typed("R")}), Outcome::waiting, "menu", 0},
+        {"site r", concat({go_on, site, typed("r")}), Outcome::waiting, "menu", 0},
+        {"site F", concat({go_on, site, typed("F")}), Outcome::ended, "", 0},
+        {"site f", concat({go_on, site, typed("f")}), Outcome::ended, "", 0},
         {"negative latitude", typed("V6\r\r-45\r\rV"), Outcome::waiting, "location", 1},
         {"negative latitude below 1", typed("V6\r\r-0\r5\rV"), Outcome::waiting, "location", 1},
         {"latitude -0 is 0", typed("V6\r\r-0\r\rV"), Outcome::waiting, "satellite", 0},
@@ -80,26 +83,26 @@ TEST(PointingSequence, GoesWhereEachAnswerLeads) {
         {"longitude -9E99", typed("V-9D9\r9\r48\r\rV"), Outcome::waiting, "satellite", 0},
         {"empty longitude", typed("V\r\r48\r\rV"), Outcome::waiting, "satellite", 0},
         {"refused, drawn again, corrected",
-         keys({typed("V6\r\r-1\r\rV\r\r\r\rC\r\r"), del, del, typed("48\r\rV")}), Outcome::waiting,
-         "satellite", 1},
-        {"choice: Enter alone", keys({to_satellite, typed("\r")}), Outcome::waiting, "satellite",
+         concat({typed("V6\r\r-1\r\rV\r\r\r\rC\r\r"), del, del, typed("48\r\rV")}),
+         Outcome::waiting, "satellite", 1},
+        {"choice: Enter alone", concat({to_satellite, typed("\r")}), Outcome::waiting, "satellite",
          1},
-        {"choice: 0", keys({to_satellite, typed("0\r")}), Outcome::waiting, "satellite", 1},
-        {"choice: -3", keys({to_satellite, typed("-3\r")}), Outcome::waiting, "satellite", 1},
-        {"choice: a word", keys({to_satellite, typed("ASTRA\r")}), Outcome::waiting, "satellite",
+        {"choice: 0", concat({to_satellite, typed("0\r")}), Outcome::waiting, "satellite", 1},
+        {"choice: -3", concat({to_satellite, typed("-3\r")}), Outcome::waiting, "satellite", 1},
+        {"choice: a word", concat({to_satellite, typed("ASTRA\r")}), Outcome::waiting, "satellite",
          1},
-        {"choice: 0.5", keys({to_satellite, typed("0.5\r")}), Outcome::waiting, "satellite", 1},
-        {"choice: 12.5", keys({to_satellite, typed("12.5\r")}), Outcome::waiting, "satellite", 1},
-        {"choice: 3", keys({to_satellite, typed("3\r")}), Outcome::waiting, "results", 0},
-        {"choice: 13", keys({to_satellite, typed("13\r")}), Outcome::waiting, "orbit", 0},
-        {"choice: 100", keys({to_satellite, typed("100\r")}), Outcome::waiting, "orbit", 0},
-        {"orbit V", keys({to_satellite, typed("13\r-5\r\rV")}), Outcome::waiting, "results", 0},
-        {"orbit C draws it again", keys({to_satellite, typed("13\r-5\r\rC")}), Outcome::waiting,
+        {"choice: 0.5", concat({to_satellite, typed("0.5\r")}), Outcome::waiting, "satellite", 1},
+        {"choice: 12.5", concat({to_satellite, typed("12.5\r")}), Outcome::waiting, "satellite", 1},
+        {"choice: 3", concat({to_satellite, typed("3\r")}), Outcome::waiting, "results", 0},
+        {"choice: 13", concat({to_satellite, typed("13\r")}), Outcome::waiting, "orbit", 0},
+        {"choice: 100", concat({to_satellite, typed("100\r")}), Outcome::waiting, "orbit", 0},
+        {"orbit V", concat({to_satellite, typed("13\r-5\r\rV")}), Outcome::waiting, "results", 0},
+        {"orbit C draws it again", concat({to_satellite, typed("13\r-5\r\rC")}), Outcome::waiting,
          "orbit", 0},
-        {"orbit R", keys({to_satellite, typed("13\r-5\r\rR")}), Outcome::waiting, "menu", 0},
-        {"orbit F", keys({to_satellite, typed("13\r-5\r\rF")}), Outcome::ended, "", 0},
-        {"results: any key", keys({to_satellite, typed("3\rx")}), Outcome::waiting, "menu", 0},
-        {"results, then C again", keys({to_satellite, typed("3\rxC")}), Outcome::waiting,
+        {"orbit R", concat({to_satellite, typed("13\r-5\r\rR")}), Outcome::waiting, "menu", 0},
+        {"orbit F", concat({to_satellite, typed("13\r-5\r\rF")}), Outcome::ended, "", 0},
+        {"results: any key", concat({to_satellite, typed("3\rx")}), Outcome::waiting, "menu", 0},
+        {"results, then C again", concat({to_satellite, typed("3\rxC")}), Outcome::waiting,
          "procedure", 0},
     };
     for (const Script& s : scripts) {
@@ -109,7 +112,7 @@ TEST(PointingSequence, GoesWhereEachAnswerLeads) {
         EXPECT_EQ(run.terminal.keys_left(), 0u);
         EXPECT_EQ(run.terminal.bells(), s.bells);
         if (s.outcome == Outcome::ended) {
-            EXPECT_TRUE(testing::screen_matches(run.frame(), "closing.txt"));
+            EXPECT_TRUE(test::screen_matches(run.frame(), "closing.txt"));
         } else {
             EXPECT_EQ(screen_shown(run.terminal.last_presented()), s.screen);
         }
@@ -132,7 +135,7 @@ TEST(PointingSequence, ShowsTheResultsOfTheTypedSiteAndSatellite) {
         SCOPED_TRACE(c.golden);
         ProgramRun run = pointing_run(c.keys);
         ASSERT_EQ(run.run_program(), Outcome::waiting);
-        EXPECT_TRUE(testing::screen_matches(run.terminal.last_presented(), c.golden));
+        EXPECT_TRUE(test::screen_matches(run.terminal.last_presented(), c.golden));
     }
 }
 
@@ -157,7 +160,7 @@ TEST(PointingSequence, ShowsASiteOnTheEquator) {
         SCOPED_TRACE(c.name);
         ProgramRun run = pointing_run(c.keys);
         ASSERT_EQ(run.run_program(), Outcome::waiting);
-        const std::vector<std::string> rows = testing::text_rows(run.terminal.last_presented());
+        const std::vector<std::string> rows = test::text_rows(run.terminal.last_presented());
         EXPECT_EQ(rows[17], c.azimuth);
         EXPECT_EQ(rows[19], c.elevation);
     }
@@ -166,7 +169,7 @@ TEST(PointingSequence, ShowsASiteOnTheEquator) {
 TEST(PointingSequence, StoresTheSiteInDegreesAndRadians) {
     // -4 and 5, -0 and 5: refused; the longitude kept, the latitude's integer part retyped.
     ProgramRun run = pointing_run(
-        keys({typed("V-4\r5\r-0\r5\rV\r\r"), del, del, typed("5\r\rV"), typed("13\r-5\r\rV")}));
+        concat({typed("V-4\r5\r-0\r5\rV\r\r"), del, del, typed("5\r\rV"), typed("13\r-5\r\rV")}));
     ASSERT_EQ(run.run_program(), Outcome::waiting);
     ASSERT_EQ(screen_shown(run.terminal.last_presented()), "results");
     EXPECT_EQ(run.terminal.bells(), 1);  // the latitude -0.5
@@ -178,41 +181,33 @@ TEST(PointingSequence, StoresTheSiteInDegreesAndRadians) {
     EXPECT_EQ(s.orbit_position, -5.0f / 57.29579f);
 }
 
-// count cells of a row from a column, as codes.
-std::string cells(const Frame& frame, int row, int column, int count) {
-    std::string out;
-    for (int c = column; c < column + count; ++c)
-        out.push_back(static_cast<char>(frame.at(row, c).code));
-    return out;
-}
-
 TEST(PointingSequence, OffersARefusedSiteAgainAsTyped) {
     ProgramRun run = pointing_run(typed("V6\r5\r-45\r3\rV\r\r"));
     ASSERT_EQ(run.run_program(), Outcome::waiting);
     ASSERT_EQ(screen_shown(run.terminal.last_presented()), "location");
     EXPECT_EQ(run.terminal.bells(), 1);
-    EXPECT_EQ(cells(run.frame(), 11, 60, 7), "6   ,5 ");
-    EXPECT_EQ(cells(run.frame(), 14, 60, 4), "-45.");
+    EXPECT_EQ(cell_codes(run.frame(), 11, 60, 7), "6   ,5 ");
+    EXPECT_EQ(cell_codes(run.frame(), 14, 60, 4), "-45.");
 }
 
 // The typed texts live for the whole run: the next pass through the sequence offers the
 // site and the unlisted satellite's position again, and Enter keeps them.
 TEST(PointingSequence, OffersTheTypedTextsAgainOnTheNextPass) {
-    const Keys first_pass = keys({to_satellite, typed("13\r-5\r\rVx")});
-    const Keys second_site = keys({first_pass, typed("CV")});
-    const Keys second_orbit = keys({second_site, typed("\r\r\r\rV13\r")});
+    const Keys first_pass = concat({to_satellite, typed("13\r-5\r\rVx")});
+    const Keys second_site = concat({first_pass, typed("CV")});
+    const Keys second_orbit = concat({second_site, typed("\r\r\r\rV13\r")});
 
     ProgramRun at_site = pointing_run(second_site);
     ASSERT_EQ(at_site.run_program(), Outcome::waiting);
     ASSERT_EQ(screen_shown(at_site.terminal.last_presented()), "location");
-    EXPECT_EQ(cells(at_site.frame(), 11, 60, 7), "6...,..");
+    EXPECT_EQ(cell_codes(at_site.frame(), 11, 60, 7), "6...,..");
 
     ProgramRun at_orbit = pointing_run(second_orbit);
     ASSERT_EQ(at_orbit.run_program(), Outcome::waiting);
     ASSERT_EQ(screen_shown(at_orbit.terminal.last_presented()), "orbit");
-    EXPECT_EQ(cells(at_orbit.frame(), 10, 39, 6), "-5.,..");
+    EXPECT_EQ(cell_codes(at_orbit.frame(), 10, 39, 6), "-5.,..");
 
-    ProgramRun at_results = pointing_run(keys({second_orbit, typed("\r\rV")}));
+    ProgramRun at_results = pointing_run(concat({second_orbit, typed("\r\rV")}));
     ASSERT_EQ(at_results.run_program(), Outcome::waiting);
     ASSERT_EQ(screen_shown(at_results.terminal.last_presented()), "results");
     EXPECT_EQ(at_results.state.site_longitude_deg, 6.0f);

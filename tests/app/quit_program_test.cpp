@@ -8,15 +8,15 @@
 namespace orbical {
 namespace {
 
-using testing::Outcome;
-using testing::ProgramRun;
+using test::Outcome;
+using test::ProgramRun;
 
 // The terminal is left showing the closing screen: the last frame presented before the end
 // is the closing screen itself, with nothing drawn after it.
 TEST(QuitProgram, EndsOnTheClosingScreen) {
     ProgramRun run;
     ASSERT_EQ(run.run([](ProgramState& s) { quit_program(s); }), Outcome::ended);
-    EXPECT_TRUE(testing::screen_matches(run.terminal.last_presented(), "closing.txt"));
+    EXPECT_TRUE(test::screen_matches(run.terminal.last_presented(), "closing.txt"));
     EXPECT_EQ(run.terminal.last_presented(), run.frame());
 }
 

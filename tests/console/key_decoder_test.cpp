@@ -11,33 +11,28 @@ namespace orbical {
 namespace {
 
 using namespace std::string_view_literals;
-using Keys = std::vector<std::string>;
 
-// A key text with a character code, and one with code 0 and a scan code.
-std::string code(int c) {
-    return std::string(1, static_cast<char>(c));
+using Keys = std::vector<Key>;
+
+// A key with a character code, and an extended key with its scan code.
+Key code(int c) {
+    return char_key(c);
 }
-std::string scan(int s) {
-    return std::string{'\0', static_cast<char>(s)};
+Key scan(int s) {
+    return extended_key(s);
 }
 
 // "65 0:75" for the keys A and Left, so that a failure shows which codes came.
 std::string shown(const Keys& keys) {
     std::string out;
-    for (const std::string& key : keys) {
+    for (const Key key : keys) {
         if (!out.empty()) out += ' ';
-        if (key.size() == 1) {
-            out += std::to_string(static_cast<unsigned char>(key[0]));
-        } else if (key.size() == 2 && key[0] == '\0') {
-            out += "0:" + std::to_string(static_cast<unsigned char>(key[1]));
-        } else {
-            out += "bad" + ::testing::PrintToString(key);
-        }
+        out += key.extended() ? "0:" + std::to_string(key.scan) : std::to_string(key.code);
     }
     return out;
 }
 
-Keys drain(std::deque<std::string>& queue) {
+Keys drain(KeyQueue& queue) {
     return {queue.begin(), queue.end()};
 }
 
@@ -62,7 +57,7 @@ void expect_decodes(const std::vector<Case>& cases) {
         }
         for (const auto& reads : readings) {
             KeyDecoder decoder;
-            std::deque<std::string> queue;
+            KeyQueue queue;
             for (const std::string_view read : reads) decoder.feed(read, queue);
             const std::string got = shown(drain(queue));
             if (got != shown(c.keys) || decoder.pending()) {
@@ -257,7 +252,7 @@ TEST(KeyDecoder, EscapeTimeout) {
     };
     for (const TimedCase& c : cases) {
         KeyDecoder decoder;
-        std::deque<std::string> queue;
+        KeyQueue queue;
         std::string name;
         for (const Step& step : c.steps) {
             if (step.is_pause) {
@@ -277,7 +272,7 @@ TEST(KeyDecoder, HoldsAnUnfinishedSequenceWithoutAKey) {
     for (const std::string_view bytes : {"\033[1;5D"sv, "\033OP"sv, "é"sv, "\033]0;t\033\\"sv}) {
         for (std::size_t cut = 1; cut < bytes.size(); ++cut) {
             KeyDecoder decoder;
-            std::deque<std::string> queue;
+            KeyQueue queue;
             decoder.feed(bytes.substr(0, cut), queue);
             EXPECT_TRUE(decoder.pending()) << bytes.substr(0, cut);
             EXPECT_TRUE(queue.empty()) << bytes.substr(0, cut);

@@ -171,10 +171,10 @@ TEST(FormatTemplate, CodePageCharactersAreLiterals) {
 
 class ConsoleNumbers : public ::testing::Test {
 protected:
-    testing::ScriptedTerminal terminal;
+    test::ScriptedTerminal terminal;
     TextConsole console{terminal};
     void SetUp() override { console.clear_screen(); }
-    std::string row(int r) const { return testing::screen_row(console.frame(), r); }
+    std::string row(int r) const { return test::screen_row(console.frame(), r); }
 };
 
 TEST_F(ConsoleNumbers, WriteNumberAfterALabelLeavesTwoBlanks) {

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "console/cp437.h"
-#include "console/keys.h"
+#include "console/key.h"
 #include "console/text_console.h"
+#include "support/case_name.h"
 #include "support/program_run.h"
 #include "support/screen_text.h"
 #include "support/scripted_terminal.h"
@@ -14,18 +15,19 @@
 namespace orbical {
 namespace {
 
-using testing::keys;
-using testing::KeysExhausted;
-using testing::screen_matches;
-using testing::ScriptedTerminal;
-using testing::text_rows;
-using testing::typed;
+using test::concat;
+using test::Keys;
+using test::KeysExhausted;
+using test::screen_matches;
+using test::ScriptedTerminal;
+using test::text_rows;
+using test::typed;
 
-const std::string left = extended_key(scan::left);
-const std::string home = extended_key(scan::home);
-const std::string del = extended_key(scan::del);
-const std::string ins = extended_key(scan::insert);
-const std::string up = extended_key(scan::up);
+const Key left = keys::left;
+const Key home = keys::home;
+const Key del = keys::del;
+const Key ins = keys::insert;
+const Key up = keys::up;
 
 // A cleared screen in the normal colours with the cursor hidden, as the screens leave it.
 class LineInput : public ::testing::Test {
@@ -35,7 +37,7 @@ protected:
         console.clear_screen();
         console.set_cursor_shape(false);
     }
-    std::string read(int row, int column, const std::vector<std::string>& script) {
+    std::string read(int row, int column, const Keys& script) {
         console.move_cursor(row, column);
         terminal.add_keys(script);
         return console.read_line();
@@ -49,7 +51,7 @@ protected:
 struct LineCase {
     const char* name;
     int row, column;
-    std::vector<std::string> keys;
+    Keys keys;
     std::string result;
     std::map<int, std::string> rows;  // every row not listed stays blank
     int end_row, end_column;
@@ -87,12 +89,12 @@ INSTANTIATE_TEST_SUITE_P(
     LineCase{"TextAfterClosingQuoteRefused", 5, 1, typed("\"a\" b\r\"a, b\"\r"), "a, b",
              {{5, "? \"a\" b"}, {7, "Recommencer depuis le début"}, {8, "? \"a, b\""}}, 9, 1},
     LineCase{"DeletingBlanksWhatTheLineNoLongerCovers", 5, 1,
-             keys({typed("abcdef"), {home, del, del}, typed("\r")}), "cdef", {{5, "? cdef"}}, 6, 1},
-    LineCase{"InsertingShiftsTheRest", 5, 1, keys({typed("ace"), {left, left, ins}, typed("b\r")}),
+             concat({typed("abcdef"), {home, del, del}, typed("\r")}), "cdef", {{5, "? cdef"}}, 6, 1},
+    LineCase{"InsertingShiftsTheRest", 5, 1, concat({typed("ace"), {left, left, ins}, typed("b\r")}),
              "abce", {{5, "? abce"}}, 6, 1},
     LineCase{"EscapeErasesTheShownLine", 5, 1, typed("abc\x1Bz\r"), "z", {{5, "? z"}}, 6, 1},
     LineCase{"EnterFromInsideTheLineEndsAfterIt", 5, 1,
-             keys({typed(std::string(90, 'b')), {home}, typed("\r")}), std::string(90, 'b'),
+             concat({typed(std::string(90, 'b')), {home}, typed("\r")}), std::string(90, 'b'),
              {{5, "? " + std::string(78, 'b')}, {6, std::string(12, 'b')}}, 7, 1},
     LineCase{"LineEndingInColumn80GivesOneLineEnd", 5, 1, typed(a78 + "\r"), a78,
              {{5, "? " + a78}}, 6, 1},
@@ -101,9 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
     LineCase{"PromptEndingOnRow24ScrollsForTheFirstCharacter", 24, 79, typed("5\r"), "5",
              {{22, std::string(78, ' ') + "?"}, {23, "5"}}, 24, 1},
     LineCase{"BackspaceAcrossTheRowBoundary", 5, 1,
-             keys({typed(std::string(79, 'c')), typed("\b\b\r")}), std::string(77, 'c'),
+             concat({typed(std::string(79, 'c')), typed("\b\b\r")}), std::string(77, 'c'),
              {{5, "? " + std::string(77, 'c')}}, 6, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::by_case_name);
 // clang-format on
 
 TEST_F(LineInput, LongLineWrapsScrollsAndStaysRightWhenEdited) {
@@ -111,7 +113,8 @@ TEST_F(LineInput, LongLineWrapsScrollsAndStaysRightWhenEdited) {
     console.write_text("Votre choix : ");
     std::string typed_digits;
     for (int i = 0; i < 100; ++i) typed_digits += static_cast<char>('0' + i % 10);
-    const std::string result = read(23, 65, keys({typed(typed_digits), {home, del}, typed("\r")}));
+    const std::string result =
+        read(23, 65, concat({typed(typed_digits), {home, del}, typed("\r")}));
     EXPECT_EQ(result, typed_digits.substr(1));
     EXPECT_TRUE(screen_matches(console.frame(), "read_line_wrapped.txt"));
     EXPECT_EQ(console.cursor_row(), 24);
@@ -120,9 +123,9 @@ TEST_F(LineInput, LongLineWrapsScrollsAndStaysRightWhenEdited) {
 
 TEST_F(LineInput, TypingShowsTheCursorInTheLineInTheCurrentColours) {
     console.set_colour(14, 1);
-    EXPECT_THROW(read(5, 1, keys({typed("abc"), {left, left}})), KeysExhausted);
+    EXPECT_THROW(read(5, 1, concat({typed("abc"), {left, left}})), KeysExhausted);
     const Frame& shown = terminal.last_presented();
-    EXPECT_EQ(testing::screen_row(shown, 5).substr(0, 5), "? abc");
+    EXPECT_EQ(test::screen_row(shown, 5).substr(0, 5), "? abc");
     EXPECT_TRUE(shown.cursor.visible);
     EXPECT_EQ(shown.cursor.row, 5);
     EXPECT_EQ(shown.cursor.column, 4);
@@ -130,15 +133,14 @@ TEST_F(LineInput, TypingShowsTheCursorInTheLineInTheCurrentColours) {
 }
 
 TEST_F(LineInput, RefusedKeysBeepAndTheLineStopsAt255) {
-    const std::string result =
-        read(5, 1, keys({typed(std::string(256, 'x')), {up, extended_key(scan::f1)}, typed("\r")}));
+    const std::string result = read(
+        5, 1, concat({typed(std::string(256, 'x')), {up, extended_key(scan::f1)}, typed("\r")}));
     EXPECT_EQ(result, std::string(255, 'x'));
     EXPECT_EQ(terminal.bells(), 2);
 }
 
 TEST_F(LineInput, CtrlCWritesTheBreakAndEndsOnAKey) {
-    EXPECT_THROW(read(5, 1, keys({typed("12"), {left, char_key(key_ctrl_c)}, typed("z")})),
-                 ProgramEnd);
+    EXPECT_THROW(read(5, 1, concat({typed("12"), {left, keys::ctrl_c}, typed("z")})), ProgramEnd);
     EXPECT_EQ(row(5), "? 12*Rupture*");
     EXPECT_EQ(row(6), "Appuyez sur une touche pour retourner au système");
     EXPECT_EQ(terminal.keys_left(), 0u);
@@ -146,8 +148,8 @@ TEST_F(LineInput, CtrlCWritesTheBreakAndEndsOnAKey) {
 }
 
 TEST_F(LineInput, CtrlCWaitsForTheKeyBeforeEnding) {
-    EXPECT_THROW(read(5, 1, keys({typed("1"), {char_key(key_ctrl_c)}})), KeysExhausted);
-    EXPECT_EQ(testing::text_rows(terminal.last_presented())[5],
+    EXPECT_THROW(read(5, 1, concat({typed("1"), {keys::ctrl_c}})), KeysExhausted);
+    EXPECT_EQ(test::text_rows(terminal.last_presented())[5],
               "Appuyez sur une touche pour retourner au système");
 }
 

@@ -7,15 +7,16 @@
 #include <vector>
 
 #include "console/cp437.h"
+#include "support/case_name.h"
 #include "support/screen_text.h"
 #include "support/scripted_terminal.h"
 
 namespace orbical {
 namespace {
 
-using testing::ScriptedTerminal;
-using testing::SoundEvent;
-using testing::text_rows;
+using test::ScriptedTerminal;
+using test::SoundEvent;
+using test::text_rows;
 
 // A console whose rows carry their numbers ("r01" ... "r24", and "row 25" on row 25), so
 // that a test sees every row that moved or changed.
@@ -160,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
               0, 6, 1},
     WriteCase{"ZoneFromPendingWrapIsOneLineEnd", 5, 1, {text(dots), zone()}, {{5, dots}}, 0, 6, 1},
     WriteCase{"ZoneAtColumnOneOfRow24WritesBlanks", 24, 1, {zone()}, {{24, ""}}, 0, 24, 15}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::by_case_name);
 // clang-format on
 
 struct ControlCase {
@@ -208,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                   ControlCase{"Down", 31, 5, 5, 6, 5},
                   ControlCase{"DownStaysOnRow24", 31, 24, 5, 24, 5},
                   ControlCase{"DownStaysOnRow25", 31, 25, 5, 25, 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::by_case_name);
 // clang-format on
 
 TEST(ConsoleColours, ClearingAndScrollingFillInTheCurrentColours) {
@@ -217,15 +218,15 @@ TEST(ConsoleColours, ClearingAndScrollingFillInTheCurrentColours) {
     const Cell row25 = console.frame().at(25, 1);
     console.set_colour(7, 1);
     console.clear_screen();
-    EXPECT_TRUE(testing::colours_are(console.frame(), 1, 24, 7, 1));
+    EXPECT_TRUE(test::colours_are(console.frame(), 1, 24, 7, 1));
     console.set_colour(14, 4);
-    EXPECT_TRUE(testing::colours_are(console.frame(), 1, 24, 7, 1));  // cells keep theirs
+    EXPECT_TRUE(test::colours_are(console.frame(), 1, 24, 7, 1));  // cells keep theirs
     console.move_cursor(24, 1);
     console.write_line("ab");
-    EXPECT_TRUE(testing::colours_are(console.frame(), 1, 22, 7, 1));
+    EXPECT_TRUE(test::colours_are(console.frame(), 1, 22, 7, 1));
     EXPECT_EQ(console.frame().at(23, 1), (Cell{'a', 14, 4}));
     EXPECT_EQ(console.frame().at(23, 3), (Cell{' ', 7, 1}));
-    EXPECT_TRUE(testing::colours_are(console.frame(), 24, 24, 14, 4));
+    EXPECT_TRUE(test::colours_are(console.frame(), 24, 24, 14, 4));
     for (int c = 1; c <= screen_columns; ++c) EXPECT_EQ(console.frame().at(25, c), row25);
 }
 

@@ -6,42 +6,48 @@
 #include <tuple>
 #include <vector>
 
-#include "console/keys.h"
+#include "console/key.h"
 #include "support/program_run.h"
 #include "support/screen_text.h"
 
 namespace orbical {
 namespace {
 
-using testing::colours_are;
-using testing::Outcome;
-using testing::ProgramRun;
-using testing::screen_row;
-using testing::typed;
+using test::colours_are;
+using test::Outcome;
+using test::ProgramRun;
+using test::screen_row;
+using test::typed;
 
-int ask(ProgramRun& run) {
-    int choice = 0;
+Action ask(ProgramRun& run) {
+    Action choice{};
     EXPECT_EQ(run.run([&](ProgramState& s) { choice = ask_action(s); }), Outcome::returned);
     return choice;
 }
 
-TEST(ActionBar, EachAcceptedKeyGivesItsPositionInTheList) {
-    const std::string list = "CcVvRrFf";
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        ProgramRun run(typed(list.substr(i, 1)));
-        EXPECT_EQ(ask(run), static_cast<int>(i) + 1) << list[i];
+TEST(ActionBar, EachAcceptedKeyGivesItsChoiceInEitherCase) {
+    const struct {
+        char key;
+        Action choice;
+    } cases[] = {
+        {'C', Action::again}, {'c', Action::again}, {'V', Action::go_on},  {'v', Action::go_on},
+        {'R', Action::back},  {'r', Action::back},  {'F', Action::finish}, {'f', Action::finish},
+    };
+    for (const auto& c : cases) {
+        ProgramRun run({char_key(c.key)});
+        EXPECT_EQ(ask(run), c.choice) << c.key;
         EXPECT_EQ(run.terminal.bells(), 0);
     }
 }
 
 TEST(ActionBar, EveryOtherKeyBeepsOnceAndTheBarWaitsUnchanged) {
-    const std::vector<std::string> refused = {
-        char_key(key_enter),
-        char_key(key_escape),
-        "5",
-        " ",
-        "x",
-        "A",
+    const test::Keys refused = {
+        keys::enter,
+        keys::escape,
+        char_key('5'),
+        char_key(' '),
+        char_key('x'),
+        char_key('A'),
         extended_key(scan::left),
         extended_key(scan::f1),
         extended_key(scan::f1 + 8),          // F9: scan code 43h, the code of C
@@ -58,7 +64,7 @@ TEST(ActionBar, EveryOtherKeyBeepsOnceAndTheBarWaitsUnchanged) {
     EXPECT_FALSE(run.frame().cursor.visible);
 
     run.terminal.add_keys(typed("r"));
-    EXPECT_EQ(ask(run), 6);
+    EXPECT_EQ(ask(run), Action::back);
 }
 
 TEST(ActionBar, DrawsRow23InGreenWithTheLightGreenMarker) {
@@ -103,7 +109,7 @@ TEST(ActionBar, ClearsRows23And24ButRow24Column80) {
     console.write_text("z");
     console.set_cursor_shape(false, 3, 9);
 
-    EXPECT_EQ(ask(run), 3);
+    EXPECT_EQ(ask(run), Action::go_on);
     const Frame& f = run.frame();
     EXPECT_EQ(screen_row(f, 22), std::string(80, 'x')) << "row 22 is not the bar's";
     EXPECT_EQ(screen_row(f, 23), std::string(80, ' '));

@@ -3,43 +3,36 @@
 #include <string>
 #include <vector>
 
-#include "console/keys.h"
+#include "console/key.h"
 #include "entry/location_entry.h"
 #include "entry/orbit_entry.h"
-#include "screens/procedure_screen.h"
+#include "entry/procedure_screen.h"
 #include "support/program_run.h"
 #include "support/screen_text.h"
 
 namespace orbical {
 namespace {
 
-using testing::colours_are;
-using testing::keys;
-using testing::Outcome;
-using testing::ProgramRun;
-using testing::screen_matches;
-using testing::typed;
-using Keys = std::vector<std::string>;
+using test::cell_codes;
+using test::colours_are;
+using test::concat;
+using test::Keys;
+using test::Outcome;
+using test::ProgramRun;
+using test::screen_matches;
+using test::typed;
 
 const Keys shift_tab = {extended_key(scan::shift_tab)};
 const Keys end_key = {extended_key(scan::end)};
 
-// count cells of a row from a column, as codes.
-std::string cells(const Frame& frame, int row, int column, int count) {
-    std::string out;
-    for (int c = column; c < column + count; ++c)
-        out.push_back(static_cast<char>(frame.at(row, c).code));
-    return out;
-}
-
 // Runs a screen routine; `result` gets its answer when it returns.
-Outcome run_screen(ProgramRun& run, int (*screen)(ProgramState&), int& result) {
+Outcome run_screen(ProgramRun& run, Action (*screen)(ProgramState&), Action& result) {
     return run.run([&](ProgramState& s) { result = screen(s); });
 }
 
 TEST(ProcedureScreen, ShowsItsTextAndTheActionBarWithoutCursor) {
     ProgramRun run(typed("x"));
-    int result = 0;
+    Action result{};
     ASSERT_EQ(run_screen(run, show_procedure, result), Outcome::waiting);
     EXPECT_TRUE(screen_matches(run.frame(), "procedure.txt"));
     EXPECT_TRUE(colours_are(run.frame(), 1, 22, 7, 1));
@@ -50,9 +43,9 @@ TEST(ProcedureScreen, ShowsItsTextAndTheActionBarWithoutCursor) {
 
 TEST(ProcedureScreen, ReturnsTheBarsAnswerWithAFullBlockCursor) {
     ProgramRun run(typed("V"));
-    int result = 0;
+    Action result{};
     ASSERT_EQ(run_screen(run, show_procedure, result), Outcome::returned);
-    EXPECT_EQ(result, 3);
+    EXPECT_EQ(result, Action::go_on);
     const CursorState& cursor = run.frame().cursor;
     EXPECT_TRUE(cursor.visible);
     EXPECT_EQ(cursor.start_line, 0);
@@ -61,7 +54,7 @@ TEST(ProcedureScreen, ReturnsTheBarsAnswerWithAFullBlockCursor) {
 
 TEST(LocationEntry, FirstVisitShowsTheTemplateDotsAndEditsTheLongitudeFirst) {
     ProgramRun run;
-    int result = 0;
+    Action result{};
     ASSERT_EQ(run_screen(run, enter_location, result), Outcome::waiting);
     EXPECT_TRUE(screen_matches(run.frame(), "location_first_visit.txt"));
     EXPECT_TRUE(colours_are(run.frame(), 1, 10, 7, 1));
@@ -77,15 +70,15 @@ TEST(LocationEntry, FirstVisitShowsTheTemplateDotsAndEditsTheLongitudeFirst) {
 }
 
 TEST(LocationEntry, LaterVisitOffersTheKeptTextsPartByPart) {
-    ProgramRun run(keys({typed("6\r5\r48\r69\r"), typed("C")}));
-    int result = 0;
+    ProgramRun run(concat({typed("6\r5\r48\r69\r"), typed("C")}));
+    Action result{};
     ASSERT_EQ(run_screen(run, enter_location, result), Outcome::returned);
-    ASSERT_EQ(result, 1);
+    ASSERT_EQ(result, Action::again);
 
     // The screen is drawn with dots everywhere; a part shows its text once it is opened.
     ASSERT_EQ(run_screen(run, enter_location, result), Outcome::waiting);
-    EXPECT_EQ(cells(run.frame(), 11, 60, 7), "6...,..");
-    EXPECT_EQ(cells(run.frame(), 14, 60, 7), "....,..");
+    EXPECT_EQ(cell_codes(run.frame(), 11, 60, 7), "6...,..");
+    EXPECT_EQ(cell_codes(run.frame(), 14, 60, 7), "....,..");
 
     run.terminal.add_keys(typed("\r\r\r\r"));
     ASSERT_EQ(run_screen(run, enter_location, result), Outcome::waiting);
@@ -100,34 +93,34 @@ struct PartsCase {
     const char* name;
     Keys script;
     std::vector<std::string> texts;  // as kept in the program state, in field order
-    int result;
+    Action result;
 };
 
 TEST(LocationEntry, ShiftTabStepsBackOnePart) {
     const std::vector<PartsCase> cases = {
-        {"straight through", typed("6\r5\r48\r69\rV"), {"6", "5", "48", "69"}, 3},
+        {"straight through", typed("6\r5\r48\r69\rV"), {"6", "5", "48", "69"}, Action::go_on},
         {"from the longitude's decimal part to its integer part",
-         keys({typed("6\r"), shift_tab, end_key, typed("7\r5\r48\r\rv")}),
+         concat({typed("6\r"), shift_tab, end_key, typed("7\r5\r48\r\rv")}),
          {"67", "5", "48", ""},
-         4},
+         Action::go_on},
         {"from the longitude's integer part to itself",
-         keys({shift_tab, typed("1\r\r\r\rR")}),
+         concat({shift_tab, typed("1\r\r\r\rR")}),
          {"1", "", "", ""},
-         5},
+         Action::back},
         {"from the latitude's integer part to the longitude's decimal part",
-         keys({typed("6\r5\r"), shift_tab, end_key, typed("9\r48\r\rr")}),
+         concat({typed("6\r5\r"), shift_tab, end_key, typed("9\r48\r\rr")}),
          {"6", "59", "48", ""},
-         6},
+         Action::back},
         {"from the latitude's decimal part to its integer part",
-         keys({typed("6\r5\r48\r"), shift_tab, end_key, typed("1\r2\rF")}),
+         concat({typed("6\r5\r48\r"), shift_tab, end_key, typed("1\r2\rF")}),
          {"6", "5", "481", "2"},
-         7},
-        {"Tab on empty parts moves on", typed("\t\t\t\tf"), {"", "", "", ""}, 8},
+         Action::finish},
+        {"Tab on empty parts moves on", typed("\t\t\t\tf"), {"", "", "", ""}, Action::finish},
     };
     for (const PartsCase& c : cases) {
         SCOPED_TRACE(c.name);
         ProgramRun run(c.script);
-        int result = 0;
+        Action result{};
         ASSERT_EQ(run_screen(run, enter_location, result), Outcome::returned);
         EXPECT_EQ(result, c.result);
         const ProgramState& s = run.state;
@@ -141,7 +134,7 @@ TEST(LocationEntry, ShiftTabStepsBackOnePart) {
 
 TEST(OrbitEntry, FirstVisitShowsTheTemplateDotsAndTheCreditBox) {
     ProgramRun run;
-    int result = 0;
+    Action result{};
     ASSERT_EQ(run_screen(run, enter_orbit_position, result), Outcome::waiting);
     EXPECT_TRUE(screen_matches(run.frame(), "orbit_first_visit.txt"));
     for (int c = 39; c <= 44; ++c)
@@ -152,17 +145,20 @@ TEST(OrbitEntry, FirstVisitShowsTheTemplateDotsAndTheCreditBox) {
 
 TEST(OrbitEntry, ShiftTabGoesBackToTheIntegerPart) {
     const std::vector<PartsCase> cases = {
-        {"a western position", typed("-5\r\rV"), {"-5", ""}, 3},
+        {"a western position", typed("-5\r\rV"), {"-5", ""}, Action::go_on},
         {"from the decimal part",
-         keys({typed("12\r"), shift_tab, end_key, typed("3\r45\rv")}),
+         concat({typed("12\r"), shift_tab, end_key, typed("3\r45\rv")}),
          {"123", "45"},
-         4},
-        {"from the integer part to itself", keys({shift_tab, typed("7\r\tc")}), {"7", ""}, 2},
+         Action::go_on},
+        {"from the integer part to itself",
+         concat({shift_tab, typed("7\r\tc")}),
+         {"7", ""},
+         Action::again},
     };
     for (const PartsCase& c : cases) {
         SCOPED_TRACE(c.name);
         ProgramRun run(c.script);
-        int result = 0;
+        Action result{};
         ASSERT_EQ(run_screen(run, enter_orbit_position, result), Outcome::returned);
         EXPECT_EQ(result, c.result);
         EXPECT_EQ((std::vector<std::string>{run.state.orbit_int_text, run.state.orbit_dec_text}),

@@ -8,29 +8,26 @@
 #include <utility>
 #include <vector>
 
-#include "console/cp437.h"
-#include "console/keys.h"
+#include "console/key.h"
 #include "entry/field_editor_state.h"
+#include "support/case_name.h"
 #include "support/program_run.h"
+#include "support/screen_text.h"
 
 namespace orbical {
 namespace {
 
-using testing::keys;
-using testing::Outcome;
-using testing::ProgramRun;
-using testing::typed;
-using Keys = std::vector<std::string>;
+using test::concat;
+using test::ext;
+using test::Keys;
+using test::Outcome;
+using test::ProgramRun;
+using test::typed;
 using Tones = std::vector<std::pair<int, double>>;
 
 constexpr int field_row = 11;
 constexpr int field_column = 60;
 
-Keys ext(std::initializer_list<int> scan_codes) {
-    Keys out;
-    for (const int s : scan_codes) out.push_back(extended_key(s));
-    return out;
-}
 Keys codes(std::initializer_list<int> character_codes) {
     Keys out;
     for (const int c : character_codes) out.push_back(char_key(c));
@@ -39,15 +36,11 @@ Keys codes(std::initializer_list<int> character_codes) {
 
 // The field's cells as they show on screen, in UTF-8.
 std::string field_cells(const Frame& frame, int length) {
-    std::string out;
-    for (int c = field_column; c < field_column + length; ++c)
-        out += cp437_glyph_utf8(frame.at(field_row, c).code);
-    return out;
+    return test::cell_glyphs(frame, field_row, field_column, length);
 }
 
 void press_all(FieldEditorState& field, const Keys& script) {
-    for (const std::string& key : script)
-        field.press(static_cast<unsigned char>(key.back()), key.size() == 2);
+    for (const Key key : script) field.press(key);
 }
 
 // Keys that leave the field open: the state machine and the screen after them.
@@ -74,7 +67,7 @@ const std::vector<EditingCase> editing_cases = {
     {"End then a character appends",
      4,
      "12",
-     keys({ext({scan::end}), typed("5")}),
+     concat({ext({scan::end}), typed("5")}),
      "125",
      4,
      "125.",
@@ -82,7 +75,7 @@ const std::vector<EditingCase> editing_cases = {
     {"full field refuses a character and Right",
      4,
      "",
-     keys({typed("1234"), typed("5"), ext({scan::right})}),
+     concat({typed("1234"), typed("5"), ext({scan::right})}),
      "1234",
      5,
      "1234",
@@ -90,7 +83,7 @@ const std::vector<EditingCase> editing_cases = {
     {"full field sounds the full tone even for a code outside the range",
      2,
      "12",
-     keys({ext({scan::end}), codes({200, 1})}),
+     concat({ext({scan::end}), codes({200, 1})}),
      "12",
      3,
      "12",
@@ -114,7 +107,7 @@ const std::vector<EditingCase> editing_cases = {
     {"Backspace after the text removes the last character",
      4,
      "123",
-     keys({ext({scan::end}), codes({key_backspace})}),
+     concat({ext({scan::end}), Keys{keys::backspace}}),
      "12",
      3,
      "12..",
@@ -122,7 +115,7 @@ const std::vector<EditingCase> editing_cases = {
     {"Backspace in the middle removes the character before the cursor",
      4,
      "123",
-     keys({ext({scan::right, scan::right}), codes({key_backspace})}),
+     concat({ext({scan::right, scan::right}), Keys{keys::backspace}}),
      "13",
      2,
      "13..",
@@ -130,7 +123,7 @@ const std::vector<EditingCase> editing_cases = {
     {"Backspace on the first cell is refused",
      4,
      "123",
-     codes({key_backspace}),
+     Keys{keys::backspace},
      "123",
      1,
      "123.",
@@ -154,7 +147,7 @@ const std::vector<EditingCase> editing_cases = {
     {"empty field refuses Left, Right, Delete and Backspace; End stays put",
      2,
      "",
-     keys({ext({scan::left, scan::right, scan::del}), codes({key_backspace}), ext({scan::end})}),
+     concat({ext({scan::left, scan::right, scan::del}), Keys{keys::backspace}, ext({scan::end})}),
      "",
      1,
      "..",
@@ -162,7 +155,7 @@ const std::vector<EditingCase> editing_cases = {
     {"Tab and Shift+Tab off the first cell are refused",
      4,
      "12",
-     keys({ext({scan::right}), codes({key_tab}), ext({scan::shift_tab})}),
+     concat({ext({scan::right}), Keys{keys::tab}, ext({scan::shift_tab})}),
      "12",
      2,
      "12..",
@@ -170,7 +163,7 @@ const std::vector<EditingCase> editing_cases = {
     {"Escape brings the initial text back, cursor on the first cell",
      4,
      "12",
-     keys({typed("9"), ext({scan::end}), typed("7"), codes({key_escape})}),
+     concat({typed("9"), ext({scan::end}), typed("7"), Keys{keys::escape}}),
      "12",
      1,
      "12..",
@@ -226,7 +219,7 @@ TEST_P(FieldEditorEditing, TextCursorCellsAndTones) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, FieldEditorEditing, ::testing::ValuesIn(editing_cases),
-                         [](const auto& info) { return "case_" + std::to_string(info.index); });
+                         test::by_case_name);
 
 // Keys that end the field: the returned text, the ending key and the last display.
 struct EndingCase {
@@ -235,27 +228,26 @@ struct EndingCase {
     std::string initial;
     Keys script;
     std::string result;
-    std::string last_key;
-    int last_key_extended;
+    Key last_key;
     std::string cells;
 };
 
 const std::vector<EndingCase> ending_cases = {
-    {"Enter ends from any cell", 4, "12", keys({ext({scan::right}), codes({key_enter})}), "12",
-     "\r", 0, "12"},
+    {"Enter ends from any cell", 4, "12", concat({ext({scan::right}), Keys{keys::enter}}), "12",
+     keys::enter, "12"},
     {"Tab on the first cell keeps the text typed before moving back", 4, "",
-     keys({typed("56"), ext({scan::left, scan::left}), codes({key_tab})}), "56", "\t", 0, "56"},
-    {"Shift+Tab on the first cell leaves code 15, extended", 4, "7", keys({ext({scan::shift_tab})}),
-     "7", "\x0f", 1, "7"},
+     concat({typed("56"), ext({scan::left, scan::left}), Keys{keys::tab}}), "56", keys::tab, "56"},
+    {"Shift+Tab on the first cell leaves Shift+Tab", 4, "7", concat({ext({scan::shift_tab})}), "7",
+     keys::shift_tab, "7"},
     {"Escape never ends the field", 4, "1",
-     keys({typed("2"), codes({key_escape}), codes({key_enter})}), "1", "\r", 0, "1"},
-    {"an empty field ends as blanks", 4, "", codes({key_enter}), "", "\r", 0, ""},
-    {"trailing blanks are not part of the result", 3, "",
-     keys({typed(" 5 "), codes({key_enter})}), " 5", "\r", 0, " 5"},
-    {"a field of blanks gives the empty text", 2, "", keys({typed("  "), codes({key_enter})}), "",
-     "\r", 0, ""},
-    {"a one-cell field", 1, "", keys({typed("x"), codes({key_enter})}), "x", "\r", 0, "x"},
-    {"a one-cell field left empty", 1, "", codes({key_enter}), "", "\r", 0, ""},
+     concat({typed("2"), Keys{keys::escape}, Keys{keys::enter}}), "1", keys::enter, "1"},
+    {"an empty field ends as blanks", 4, "", Keys{keys::enter}, "", keys::enter, ""},
+    {"trailing blanks are not part of the result", 3, "", concat({typed(" 5 "), Keys{keys::enter}}),
+     " 5", keys::enter, " 5"},
+    {"a field of blanks gives the empty text", 2, "", concat({typed("  "), Keys{keys::enter}}), "",
+     keys::enter, ""},
+    {"a one-cell field", 1, "", concat({typed("x"), Keys{keys::enter}}), "x", keys::enter, "x"},
+    {"a one-cell field left empty", 1, "", Keys{keys::enter}, "", keys::enter, ""},
 };
 
 void PrintTo(const EndingCase& c, std::ostream* os) {
@@ -280,7 +272,6 @@ TEST_P(FieldEditorEnding, ResultKeyAndLastDisplay) {
     ASSERT_EQ(outcome, Outcome::returned);
     EXPECT_EQ(result, c.result);
     EXPECT_EQ(run.state.last_key, c.last_key);
-    EXPECT_EQ(run.state.last_key_extended, c.last_key_extended);
     std::string cells = c.cells;
     cells.resize(c.length, ' ');
     EXPECT_EQ(field_cells(run.frame(), c.length), cells);
@@ -293,14 +284,14 @@ TEST_P(FieldEditorEnding, ResultKeyAndLastDisplay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, FieldEditorEnding, ::testing::ValuesIn(ending_cases),
-                         [](const auto& info) { return "case_" + std::to_string(info.index); });
+                         test::by_case_name);
 
 // A terminal that runs a hook at the first key poll, when the field has just opened.
-class HookedTerminal : public testing::ScriptedTerminal {
+class HookedTerminal : public test::ScriptedTerminal {
 public:
     using ScriptedTerminal::ScriptedTerminal;
     std::function<void()> at_first_poll;
-    std::string poll_key() override {
+    std::optional<Key> poll_key() override {
         if (at_first_poll) std::exchange(at_first_poll, nullptr)();
         return ScriptedTerminal::poll_key();
     }
@@ -320,11 +311,11 @@ TEST(FieldEditor, RewritesOnlyTheCellsThatChange) {
         {"a typed character rewrites one cell", "12", typed("3"), "r---"},
         {"Delete rewrites from the cursor to the old end", "123", ext({scan::del}), "rrr-"},
         {"Backspace at the end rewrites the freed cell", "123",
-         keys({ext({scan::end}), codes({key_backspace})}), "--r-"},
+         concat({ext({scan::end}), Keys{keys::backspace}}), "--r-"},
         {"cursor moves rewrite nothing", "12", ext({scan::right, scan::end, scan::left}), "----"},
         {"refused keys rewrite nothing", "1234",
-         keys({ext({scan::end}), typed("5"), ext({scan::home})}), "----"},
-        {"Escape redraws the whole field", "12", keys({typed("3"), codes({key_escape})}), "rrrr"},
+         concat({ext({scan::end}), typed("5"), ext({scan::home})}), "----"},
+        {"Escape redraws the whole field", "12", concat({typed("3"), Keys{keys::escape}}), "rrrr"},
     };
     for (const RewriteCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -335,7 +326,7 @@ TEST(FieldEditor, RewritesOnlyTheCellsThatChange) {
         try {
             edit_field(state, field_row, field_column, 4, c.initial);
             FAIL() << "the field ended";
-        } catch (const testing::KeysExhausted&) {
+        } catch (const test::KeysExhausted&) {
         }
         std::string rewritten;
         for (int col = field_column; col < field_column + 4; ++col)

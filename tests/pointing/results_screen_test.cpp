@@ -5,15 +5,15 @@
 #include <ostream>
 #include <string>
 
-#include "console/keys.h"
+#include "console/key.h"
 #include "support/program_run.h"
 #include "support/screen_text.h"
 
 namespace orbical {
 namespace {
 
-using testing::Outcome;
-using testing::ProgramRun;
+using test::Outcome;
+using test::ProgramRun;
 
 struct Site {
     std::string golden;
@@ -46,8 +46,8 @@ TEST_P(ResultsScreens, ShowTheSiteAndWhereToPointTheDish) {
         show_results(s);
     });
     ASSERT_EQ(outcome, Outcome::waiting);
-    EXPECT_TRUE(testing::screen_matches(run.frame(), GetParam().golden));
-    EXPECT_TRUE(testing::colours_are(run.frame(), 1, 24, 7, 1));
+    EXPECT_TRUE(test::screen_matches(run.frame(), GetParam().golden));
+    EXPECT_TRUE(test::colours_are(run.frame(), 1, 24, 7, 1));
     EXPECT_FALSE(run.frame().cursor.visible);
     EXPECT_EQ(run.state.console.cursor_row(), 23);
     EXPECT_EQ(run.state.console.cursor_column(), 72);
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Results, ResultsScreens,
 
 // Row 25 lies outside the text window: the screen never writes it, so it keeps what it held.
 TEST(ResultsScreen, ReturnsOnAnyKeyAndLeavesRow25) {
-    for (const std::string& key : {std::string("x"), extended_key(scan::left)}) {
+    for (const Key key : {char_key('x'), extended_key(scan::left)}) {
         ProgramRun run({key});
         ASSERT_EQ(run.run([](ProgramState& s) {
             s.console.move_cursor(25, 1);
@@ -76,7 +76,7 @@ TEST(ResultsScreen, ReturnsOnAnyKeyAndLeavesRow25) {
                   Outcome::returned);
         EXPECT_EQ(run.terminal.keys_left(), 0u);
         EXPECT_EQ(run.terminal.bells(), 0);
-        EXPECT_EQ(testing::screen_row(run.frame(), 25).substr(0, 6), "row 25");
+        EXPECT_EQ(test::screen_row(run.frame(), 25).substr(0, 6), "row 25");
     }
 }
 

@@ -10,15 +10,15 @@
 namespace orbical {
 namespace {
 
-using testing::Outcome;
-using testing::ProgramRun;
+using test::Outcome;
+using test::ProgramRun;
 
 // The heads rely on the pending wrap: the first text after them must land at column 1 of
 // the row right below, never a row further down.
 TEST(ScreenHeads, NextOutputStartsRightBelowTheHead) {
     struct Case {
         const char* head;
-        std::function<void(ProgramState&)> draw;
+        void (*draw)(TextConsole&);
         int next_row;
         bool cursor_visible;
     };
@@ -31,13 +31,13 @@ TEST(ScreenHeads, NextOutputStartsRightBelowTheHead) {
         SCOPED_TRACE(c.head);
         ProgramRun run;
         ASSERT_EQ(run.run([&](ProgramState& s) {
-            c.draw(s);
+            c.draw(s.console);
             s.console.write_text("X");
         }),
                   Outcome::returned);
         EXPECT_EQ(run.state.console.read_cell(c.next_row, 1), 'X');
         EXPECT_EQ(run.frame().cursor.visible, c.cursor_visible);
-        EXPECT_TRUE(testing::colours_are(run.frame(), 1, 24, 7, 1));
+        EXPECT_TRUE(test::colours_are(run.frame(), 1, 24, 7, 1));
     }
 }
 
@@ -56,15 +56,15 @@ TEST(CreditBox, FillsThreeRowsFromTheCurrentOne) {
         s.console.set_colour(7, 1);
         s.console.clear_screen();
         s.console.move_cursor(20, 1);
-        draw_credit_box(s);
+        draw_credit_box(s.console);
     }),
               Outcome::returned);
-    EXPECT_EQ(testing::screen_row(run.frame(), 19).find_first_not_of(' '), std::string::npos);
-    EXPECT_EQ(testing::text_rows(run.frame())[20],
+    EXPECT_EQ(test::screen_row(run.frame(), 19).find_first_not_of(' '), std::string::npos);
+    EXPECT_EQ(test::text_rows(run.frame())[20],
               "║ Janvier 1991               "
               "Programme offert aux lecteurs de la revue "
               "DREVLAN ║");
-    EXPECT_EQ(testing::screen_row(run.frame(), 23).find_first_not_of(' '), std::string::npos);
+    EXPECT_EQ(test::screen_row(run.frame(), 23).find_first_not_of(' '), std::string::npos);
     EXPECT_EQ(run.state.console.cursor_row(), 22);
     EXPECT_EQ(run.state.console.cursor_column(), 81);
 }

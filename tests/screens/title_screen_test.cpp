@@ -6,51 +6,19 @@
 #include <vector>
 
 #include "console/cp437.h"
-#include "console/keys.h"
+#include "console/key.h"
 #include "support/program_run.h"
-#include "support/screen_text.h"
 
 namespace orbical {
 namespace {
 
-using testing::Outcome;
-using testing::ProgramRun;
-
-// What the user sees while the screen waits for its key: the whole screen, without cursor.
-TEST(TitleScreen, MatchesTheGoldenScreen) {
-    ProgramRun run;
-    ASSERT_EQ(run.run(show_title_screen), Outcome::waiting);
-    const Frame& shown = run.terminal.last_presented();
-    EXPECT_TRUE(testing::screen_matches(shown, "title.txt"));
-    EXPECT_TRUE(testing::colours_are(shown, 1, 24, 7, 1));
-    EXPECT_FALSE(shown.cursor.visible);
-}
-
-// Whatever the key, it ends the screen silently and leaves the cursor hidden.
-TEST(TitleScreen, AnyKeyEndsItWithoutABeep) {
-    const std::vector<std::string> keys = {
-        "a",
-        char_key(key_enter),
-        char_key(key_escape),
-        " ",
-        extended_key(scan::left),
-        extended_key(scan::f1),
-        extended_key(scan::page_down),
-    };
-    for (const std::string& key : keys) {
-        SCOPED_TRACE(cp437_to_utf8(key));
-        ProgramRun run({key});
-        ASSERT_EQ(run.run(show_title_screen), Outcome::returned);
-        EXPECT_EQ(run.terminal.keys_left(), 0u);
-        EXPECT_EQ(run.terminal.bells(), 0);
-        EXPECT_FALSE(run.frame().cursor.visible);
-    }
-}
+using test::Outcome;
+using test::ProgramRun;
 
 // The block letters: only double-line strokes, each letter in its own cell with a blank
 // column between cells, the I on a centre stem.
 TEST(TitleScreen, BlockLettersFollowTheConstructionRules) {
-    ProgramRun run({"x"});
+    ProgramRun run({char_key('x')});
     ASSERT_EQ(run.run(show_title_screen), Outcome::returned);
     const std::u32string allowed = U" ═║╔╗╚╝╠╣╦╩";
     const auto glyph = [&](int row, int column) {

@@ -4,18 +4,13 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "app/program_state.h"
+#include "state/program_state.h"
+#include "support/key_script.h"
 #include "support/scripted_terminal.h"
 
-namespace orbical::testing {
-
-// One key per character of a UTF-8 text ("6\r" is the keys 6 and Enter).
-std::vector<std::string> typed(std::string_view utf8);
-// Joins key lists: keys({typed("12"), {extended_key(scan::left)}, typed("\r")}).
-std::vector<std::string> keys(std::initializer_list<std::vector<std::string>> parts);
+namespace orbical::test {
 
 enum class Outcome {
     returned,  // the routine returned
@@ -26,9 +21,11 @@ enum class Outcome {
 // A scripted terminal and a program state on it, with the constants and satellite table
 // loaded as at start.
 struct ProgramRun {
-    explicit ProgramRun(std::vector<std::string> script = {});
+    explicit ProgramRun(Keys script = {});
     // Runs the routine until it returns, ends the program, or waits for a missing key.
     Outcome run(const std::function<void(ProgramState&)>& routine);
+    // A routine that only draws on the console.
+    Outcome run(const std::function<void(TextConsole&)>& routine);
     // The whole program from its start.
     Outcome run_program();
     const Frame& frame() const { return state.console.frame(); }
@@ -37,4 +34,4 @@ struct ProgramRun {
     ProgramState state;
 };
 
-}  // namespace orbical::testing
+}  // namespace orbical::test

@@ -3,11 +3,13 @@
 #include <chrono>
 #include <cmath>
 
-namespace orbical::testing {
+namespace orbical::test {
 
-ScriptedTerminal::ScriptedTerminal(std::vector<std::string> keys) { add_keys(keys); }
+ScriptedTerminal::ScriptedTerminal(Keys keys) {
+    add_keys(keys);
+}
 
-void ScriptedTerminal::add_keys(const std::vector<std::string>& keys) {
+void ScriptedTerminal::add_keys(const Keys& keys) {
     keys_.insert(keys_.end(), keys.begin(), keys.end());
 }
 
@@ -34,9 +36,9 @@ void ScriptedTerminal::present(const Frame& frame) {
     last_ = frame;
 }
 
-std::string ScriptedTerminal::poll_key() {
-    if (keys_.empty()) return {};
-    std::string key = std::move(keys_.front());
+std::optional<Key> ScriptedTerminal::poll_key() {
+    if (keys_.empty()) return std::nullopt;
+    const Key key = keys_.front();
     keys_.pop_front();
     return key;
 }
@@ -45,7 +47,9 @@ void ScriptedTerminal::wait_for_key() {
     if (keys_.empty()) throw KeysExhausted{};
 }
 
-void ScriptedTerminal::bell() { sounds_.push_back({SoundEvent::Kind::bell, 0, 0.0, seconds()}); }
+void ScriptedTerminal::bell() {
+    sounds_.push_back({SoundEvent::Kind::bell, 0, 0.0, seconds()});
+}
 
 void ScriptedTerminal::start_tone(int frequency, Clock::duration duration) {
     sounds_.push_back({SoundEvent::Kind::tone, frequency,
@@ -60,4 +64,4 @@ void ScriptedTerminal::sleep_until(Clock::time_point when) {
     if (when > now_) now_ = when;
 }
 
-}  // namespace orbical::testing
+}  // namespace orbical::test

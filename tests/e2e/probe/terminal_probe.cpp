@@ -41,33 +41,29 @@ Frame glyph_chart() {
     return frame;
 }
 
-std::string codes_of(const std::string& key) {
-    std::string out;
-    for (const char c : key) {
-        if (!out.empty()) out += ' ';
-        out += std::to_string(static_cast<unsigned char>(c));
-    }
-    return out;
+// The key as the PC's key text would give it: its code, or 0 and the scan code.
+std::string codes_of(Key key) {
+    return key.extended() ? "0 " + std::to_string(key.scan) : std::to_string(key.code);
 }
 
 void probe(Terminal& terminal) {
     Frame frame = glyph_chart();
     for (int count = 1;; ++count) {
         terminal.present(frame);
-        std::string key = terminal.poll_key();
-        while (key.empty()) {
+        std::optional<Key> key = terminal.poll_key();
+        while (!key) {
             terminal.wait_for_key();
             key = terminal.poll_key();
         }
-        put_text(frame, 20, "Touche " + std::to_string(count) + " : " + codes_of(key));
-        if (key == "q") {
+        put_text(frame, 20, "Touche " + std::to_string(count) + " : " + codes_of(*key));
+        if (*key == char_key('q')) {
             frame.cursor = CursorState{21, 10, true, 0, 13};
             terminal.present(frame);
             throw ProgramEnd{};
         }
-        if (key == "x") throw std::runtime_error("panne voulue");
-        if (key == "a") std::abort();
-        if (key == "h") frame.cursor.visible = !frame.cursor.visible;
+        if (*key == char_key('x')) throw std::runtime_error("panne voulue");
+        if (*key == char_key('a')) std::abort();
+        if (*key == char_key('h')) frame.cursor.visible = !frame.cursor.visible;
     }
 }
 

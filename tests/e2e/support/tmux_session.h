@@ -28,7 +28,11 @@ public:
     // The pane with its SGR sequences (capture-pane -p -e).
     std::string rows_with_escapes();
     // The cursor position, 1-based (row, column), and whether it is shown.
-    struct Cursor { int row; int column; bool visible; };
+    struct Cursor {
+        int row;
+        int column;
+        bool visible;
+    };
     Cursor cursor();
 
     // Polls the pane until the condition holds or the time runs out; true when it held.

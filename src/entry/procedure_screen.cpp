@@ -1,4 +1,4 @@
-#include "screens/procedure_screen.h"
+#include "entry/procedure_screen.h"
 
 #include "console/cp437.h"
 #include "console/text_ops.h"
@@ -11,10 +11,10 @@ namespace orbical {
 namespace {
 
 // Rows 5-7 repeat the pointing sub-header, without showing the cursor.
-void draw_procedure_screen(ProgramState& state) {
-    draw_banner(state);
+void draw_procedure_screen(TextConsole& console) {
+    draw_banner(console);
     write_rows(
-        state.console,
+        console,
         {
             {27, "Calculs du Pointage d'Antenne"_cp.str()},
             {27, repeat_char(29, "═"_cp)},
@@ -39,9 +39,9 @@ void draw_procedure_screen(ProgramState& state) {
 
 }  // namespace
 
-int show_procedure(ProgramState& state) {
-    draw_procedure_screen(state);
-    const int choice = ask_action(state);
+Action show_procedure(ProgramState& state) {
+    draw_procedure_screen(state.console);
+    const Action choice = ask_action(state);
     state.console.set_cursor_shape(true, 0, 13);
     return choice;
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/keys.h"
+#include "console/key.h"
 #include "screens/banner.h"
 #include "screens/satellite_list_screen.h"
 #include "support/program_run.h"
@@ -14,16 +14,17 @@
 namespace orbical {
 namespace {
 
-using testing::keys;
-using testing::Outcome;
-using testing::ProgramRun;
-using testing::typed;
+using test::concat;
+using test::Keys;
+using test::Outcome;
+using test::ProgramRun;
+using test::typed;
 
 // The satellite choice as the pointing sequence reaches it: under the pointing head and
 // the list.
 Selection select_under_the_list(ProgramState& state) {
-    show_pointing_header(state);
-    draw_satellite_list(state);
+    show_pointing_header(state.console);
+    draw_satellite_list(state.console);
     return select_satellite(state);
 }
 
@@ -60,8 +61,8 @@ TEST(SatelliteSelection, RefusesAnAnswerOutsideTheListWithABeepAndAsksAgain) {
         run.state.orbit_position = 0.25f;
         ASSERT_EQ(run.run(select_under_the_list), Outcome::waiting) << answer;
         EXPECT_EQ(run.terminal.bells(), 1) << answer;
-        EXPECT_EQ(testing::text_rows(run.frame())[22], prompt_row) << answer;
-        EXPECT_TRUE(testing::text_rows(run.frame())[23].empty()) << answer;
+        EXPECT_EQ(test::text_rows(run.frame())[22], prompt_row) << answer;
+        EXPECT_TRUE(test::text_rows(run.frame())[23].empty()) << answer;
         EXPECT_EQ(run.frame().cursor.row, 23) << answer;
         EXPECT_EQ(run.frame().cursor.column, 67) << answer;
         EXPECT_EQ(run.state.orbit_position, 0.25f) << answer;
@@ -77,12 +78,12 @@ TEST(SatelliteSelection, AsksAgainAfterEveryRefusal) {
 }
 
 // From 13 on, the orbital position entry screen asks for the position; its action bar goes
-// on (V), shows it again with the texts as typed (C), goes back to the menu (R) or ends the
-// program (F).
+// on (V), shows it again with the texts as typed (C), goes back to the menu (R) or finishes
+// (F: the caller ends the program).
 TEST(SatelliteSelection, AsksForThePositionOfAnUnlistedSatellite) {
     const struct {
         const char* name;
-        std::vector<std::string> script;
+        Keys script;
         Outcome outcome;
         Selection selection;
         float degrees;  // the position set, or the one left unchanged
@@ -98,12 +99,12 @@ TEST(SatelliteSelection, AsksForThePositionOfAnUnlistedSatellite) {
         {"C shows the screen again", typed("13\r7\r\rC\r\rV"), Outcome::returned,
          Selection::position_set, 7},
         {"c, then a new position",
-         keys({typed("13\r7\r\rc"), {extended_key(scan::del)}, typed("-8\r\rV")}),
+         concat({typed("13\r7\r\rc"), {extended_key(scan::del)}, typed("-8\r\rV")}),
          Outcome::returned, Selection::position_set, -8},
         {"R back to the menu", typed("13\r7\r\rR"), Outcome::returned, Selection::back_to_menu, 1},
         {"r back to the menu", typed("13\r7\r\rr"), Outcome::returned, Selection::back_to_menu, 1},
-        {"F ends the program", typed("13\r7\r\rF"), Outcome::ended, Selection::position_set, 1},
-        {"f ends the program", typed("13\r7\r\rf"), Outcome::ended, Selection::position_set, 1},
+        {"F finishes", typed("13\r7\r\rF"), Outcome::returned, Selection::finish, 1},
+        {"f finishes", typed("13\r7\r\rf"), Outcome::returned, Selection::finish, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,9 +116,7 @@ TEST(SatelliteSelection, AsksForThePositionOfAnUnlistedSatellite) {
         EXPECT_EQ(run.terminal.keys_left(), 0u);
         EXPECT_EQ(run.terminal.bells(), 0);
         EXPECT_EQ(run.state.orbit_position, c.degrees / 57.29579f);
-        if (c.outcome == Outcome::returned) {
-            EXPECT_EQ(selection, c.selection);
-        }
+        EXPECT_EQ(selection, c.selection);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "console/key.h"
 #include "console/text_console.h"
 
 namespace orbical {
@@ -15,8 +16,8 @@ struct ProgramState {
 
     // Constants, set at start.
     float degrees_per_radian = 0.0f;
-    float earth_radius = 0.0f;    // km
-    float orbit_altitude = 0.0f;  // km
+    float earth_radius = 0.0f;                // km
+    float orbit_altitude = 0.0f;              // km
     std::array<float, 12> satellite_table{};  // degrees, east positive; satellite n in entry n-1
 
     // The site and the satellite, set by the pointing sequence.
@@ -38,14 +39,13 @@ struct ProgramState {
     float satellite_choice = 0.0f;
 
     std::string menu_key;
-    // The last key read by wait_key: a character, or the scan code of an extended key.
-    std::string last_key;
-    int last_key_extended = 0;
+    // The last key read by wait_key: a character, or an extended key and its scan code.
+    Key last_key{};
+    bool last_key_extended() const { return last_key.extended(); }
 };
 
-// The one key wait of every screen: blocks until a key arrives, then leaves it in last_key
-// (an extended key reduced to its scan code) and last_key_extended. Touches neither the
-// screen nor the cursor.
+// The one key wait of every screen: blocks until a key arrives, then leaves it in last_key.
+// Touches neither the screen nor the cursor.
 void wait_key(ProgramState& state);
 
 }  // namespace orbical
