@@ -137,8 +137,8 @@
     sounding = oscillator;
   }
 
-  // Tapping the terminal opens the touch keyboard; the on-screen keys keep it where it is.
-  screen.addEventListener('click', () => terminal.focus());
+  // A tap on the terminal focuses it (xterm.js does that), which opens the touch keyboard;
+  // the on-screen keys leave the focus where it is.
   for (const button of document.querySelectorAll('#keys button')) {
     button.addEventListener('pointerdown', event => event.preventDefault());
     button.addEventListener('click', () => send(keyBytes[button.dataset.key]));

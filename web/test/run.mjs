@@ -200,9 +200,32 @@ async function workedExampleAndRestart(page) {
   await waitForScreen(page, 'main_menu.txt');
 }
 
-// The phone: the grid within the width, nothing to scroll sideways.
+// What xterm.js answers to a terminal's queries (device attributes, a mode's state, the
+// status) comes in like keys; the program must take none of it for a key.
+async function repliesSwallowed(page) {
+  await waitForScreen(page, 'title.txt');
+  await key(page, 'Space');
+  await waitForScreen(page, 'main_menu.txt');
+  const replies = await page.evaluate(() => new Promise(resolve => {
+    const terminal = window.orbical.terminal;
+    const seen = [];
+    const listener = terminal.onData(data => seen.push(data));
+    terminal.write('\x1b[c\x1b[?2026$p\x1b[5n', () => setTimeout(() => { listener.dispose(); resolve(seen); }, 200));
+  }));
+  check(replies.length >= 3, `xterm.js gave ${JSON.stringify(replies)} to three queries`);
+  same(await tones(page), [], 'bells after the replies (the menu rings for any key it refuses)');
+  await type(page, 'E');
+  await waitForScreen(page, 'explanations.txt');
+}
+
+// The phone: the grid within the width, nothing to scroll sideways; a tap on the screen
+// gives the terminal the focus, which opens the touch keyboard.
 async function phoneLayout(page) {
   await waitForScreen(page, 'title.txt');
+  await page.evaluate(() => document.activeElement.blur());
+  await page.locator('#screen').tap();
+  check(await page.evaluate(() => document.activeElement.classList.contains('xterm-helper-textarea')),
+    'a tap on the screen leaves the terminal without the focus');
   const sizes = await page.evaluate(() => ({
     page: document.documentElement.scrollWidth,
     view: document.documentElement.clientWidth,
@@ -231,6 +254,7 @@ const cases = [
   { name: 'editing keys from the keyboard', options: desktop, run: page => editLocation(page, false) },
   { name: 'a 360x740 phone: fits the width, on-screen keys edit', options: phone, run: phoneLayout },
   { name: 'Escape answers at once', options: desktop, run: escapeAtOnce },
+  { name: 'the terminal\'s replies to queries are no keys', options: desktop, run: repliesSwallowed },
   { name: 'offline reload runs the worked example', options: desktop, run: offline },
 ];
 
