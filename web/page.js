@@ -149,12 +149,17 @@
     failure.hidden = false;
   }
 
-  // One run from the title screen to the closing screen, which stays until the button.
+  // One run from the title screen to the closing screen, which stays until the button. A
+  // run that fails says so under the screen (its reason is on the console).
   function run(module) {
     restart.hidden = true;
+    failure.hidden = true;
     terminal.focus();
-    module.ccall('orbical_run', 'number', [], [], { async: true })
-      .then(() => { restart.hidden = false; restart.focus(); }, fail);
+    module.ccall('orbical_run', 'number', [], [], { async: true }).then(status => {
+      if (status !== 0) fail('erreur interne');
+      restart.hidden = false;
+      restart.focus();
+    }, fail);
   }
 
   program.then(module => {

@@ -17,7 +17,7 @@ if (!site || !out) {
   process.exit(2);
 }
 const here = dirname(fileURLToPath(import.meta.url));
-const runs = 7;
+const runs = 9;
 
 function gzippedKB(dir) {
   let total = 0;
@@ -56,23 +56,34 @@ function timeDrawing() {
 
 const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-async function measure(browser, url) {
-  const title = [];
-  const answer = [];
+// One first visit: when the title is drawn, and how long the first key takes to be answered.
+async function visit(browser, url) {
+  const context = await browser.newContext(desktop);
+  await context.addInitScript(timeDrawing);
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => window.drawTimes.title !== undefined);
+  const title = await page.evaluate(() => window.drawTimes.title);
+  await page.waitForTimeout(200);
+  await page.keyboard.press('x');  // any key leaves the title; the bare page echoes it
+  await page.waitForFunction(() => window.drawTimes.frames.some(t => t > window.drawTimes.keys[0]));
+  const answer = await page.evaluate(() =>
+    window.drawTimes.frames.find(t => t > window.drawTimes.keys[0]) - window.drawTimes.keys[0]);
+  await context.close();
+  return { title, answer };
+}
+
+// The two pages in turn, so that the machine's load weighs on both alike.
+async function measure(browser, urls) {
+  const seen = urls.map(() => ({ title: [], answer: [] }));
   for (let i = 0; i < runs; i++) {
-    const context = await browser.newContext(desktop);
-    await context.addInitScript(timeDrawing);
-    const page = await context.newPage();
-    await page.goto(url);
-    await page.waitForFunction(() => window.drawTimes.title !== undefined);
-    title.push(await page.evaluate(() => window.drawTimes.title));
-    await page.waitForTimeout(200);
-    await page.keyboard.press('x');  // any key leaves the title; the bare page echoes it
-    await page.waitForFunction(() => window.drawTimes.frames.some(t => t > window.drawTimes.keys[0]));
-    answer.push(await page.evaluate(() => window.drawTimes.frames.find(t => t > window.drawTimes.keys[0]) - window.drawTimes.keys[0]));
-    await context.close();
+    for (const [n, url] of urls.entries()) {
+      const { title, answer } = await visit(browser, url);
+      seen[n].title.push(title);
+      seen[n].answer.push(answer);
+    }
   }
-  return { title: median(title), answer: median(answer) };
+  return seen.map(s => ({ title: median(s.title), answer: median(s.answer) }));
 }
 
 async function screenshots(browser, url) {
@@ -113,8 +124,7 @@ async function screenshots(browser, url) {
 mkdirSync(out, { recursive: true });
 const servers = [await serve(site), await serve(bare)];
 const browser = await launch();
-const page = await measure(browser, servers[0].url);
-const floor = await measure(browser, servers[1].url);
+const [page, floor] = await measure(browser, servers.map(server => server.url));
 await screenshots(browser, servers[0].url);
 await browser.close();
 for (const server of servers) server.close();
