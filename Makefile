@@ -4,6 +4,7 @@ BUILD      ?= build
 TEST_BUILD ?= build-test
 BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
+DEB_BUILD  ?= build-deb
 FUZZ_SECONDS ?= 60
 PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc)
@@ -15,7 +16,7 @@ WEB_ENV = NODE_PATH=/usr/share/nodejs TMPDIR=$(abspath $(WEB_BUILD))/tmp
 WEB_NODE_MODULES = web/node_modules/.package-lock.json
 GTEST_WASM = $(WEB_BUILD)/gtest-install/lib/cmake/GTest
 
-.PHONY: all run test install bench fuzz format check-format release-check clean web serve \
+.PHONY: all run test install deb bench fuzz format check-format release-check clean web serve \
         test-web test-wasm bench-web
 
 all:
@@ -49,8 +50,14 @@ format:
 check-format:
 	clang-format --dry-run --Werror $(FORMATTED)
 
+# DESTDIR=folder installs under that folder, as for a package.
 install: all
-	cmake --install $(BUILD) --prefix $(PREFIX)
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, built from a copy of the tree: $(DEB_BUILD)/orbical_VERSION_ARCH.deb.
+deb:
+	tools/setup build deb
+	JOBS=$(JOBS) tools/build-deb $(DEB_BUILD)
 
 # Benchmarks, with ncurses beside the program's own terminal output.
 bench:
@@ -109,4 +116,5 @@ $(GTEST_WASM):
 	cmake --install $(WEB_BUILD)/gtest >/dev/null
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) build-release-check $(WEB_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(DEB_BUILD) build-release-check \
+	      $(WEB_BUILD)

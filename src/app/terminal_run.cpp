@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "app/command_line.h"
 #include "audio/sound_choice.h"
 #include "console/ansi_terminal.h"
 #include "console/text_console.h"
@@ -16,7 +17,7 @@ int run_on_terminal(const std::function<void(Terminal&)>& program) {
     const char* sound_value = std::getenv("ORBICAL_SOUND");
     const auto sound = sound_mode(sound_value ? sound_value : "");
     if (!sound) {
-        std::fputs(sound_mode_error(sound_value).c_str(), stderr);
+        std::fputs(sound_mode_error(printable(sound_value)).c_str(), stderr);
         return 1;
     }
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {

@@ -18,6 +18,7 @@ enum class SoundMode {
 // or nothing for any other value.
 std::optional<SoundMode> sound_mode(std::string_view value);
 // The one-line message that refuses such a value, ending in a line feed.
+// value: as it may be echoed (the caller makes control characters visible).
 std::string sound_mode_error(std::string_view value);
 
 // Whether tones go to the sound device. Over SSH the speakers of this machine are not the

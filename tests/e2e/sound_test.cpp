@@ -175,14 +175,27 @@ TEST(SoundEndToEnd, StalledDeviceCostsTheProgramNothing) {
     EXPECT_LT(std::chrono::steady_clock::now() - ending, 2500ms);
 }
 
-// An unknown value is refused in one line before the terminal is touched.
+// An unknown value is refused in one line before the terminal is touched; control characters
+// in it are shown, not sent.
 TEST(SoundEndToEnd, UnknownSoundSettingIsRefused) {
-    SoundScratch scratch;
-    TmuxSession session(program(scratch, "ORBICAL_SOUND=xyz") + "; echo \"fin $?\"; sleep 60");
-    ASSERT_TRUE(session.wait_for_text("fin 1"));
-    const auto rows = session.rows();
-    EXPECT_EQ(rows[0], "orbical : ORBICAL_SOUND doit valoir auto, audio ou bell (et non « xyz »).");
-    EXPECT_EQ(rows[1], "fin 1");
+    const struct {
+        const char* assignment;
+        const char* shown;
+    } cases[] = {
+        {"ORBICAL_SOUND=xyz", "xyz"},
+        {"ORBICAL_SOUND=\"$(printf 'x\\033[2Jy')\"", "x\\x1B[2Jy"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.assignment);
+        SoundScratch scratch;
+        TmuxSession session(program(scratch, c.assignment) + "; echo \"fin $?\"; sleep 60");
+        ASSERT_TRUE(session.wait_for_text("fin 1"));
+        const auto rows = session.rows();
+        EXPECT_EQ(rows[0], std::string("orbical : ORBICAL_SOUND doit valoir auto, audio ou bell "
+                                       "(et non « ") +
+                               c.shown + " »).");
+        EXPECT_EQ(rows[1], "fin 1");
+    }
 }
 
 }  // namespace
