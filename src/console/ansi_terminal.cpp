@@ -74,16 +74,17 @@ void AnsiTerminal::present(const Frame& frame) {
     }
 }
 
+// While the terminal is too small the keys wait: none acts on a screen that cannot be seen.
 std::optional<Key> AnsiTerminal::poll_key() {
     service(0);
-    if (keys_.empty()) return std::nullopt;
+    if (keys_.empty() || !fits_) return std::nullopt;
     const Key key = keys_.front();
     keys_.pop_front();
     return key;
 }
 
 void AnsiTerminal::wait_for_key() {
-    while (keys_.empty()) service(-1);
+    while (keys_.empty() || !fits_) service(-1);
 }
 
 void AnsiTerminal::bell() {
@@ -126,6 +127,11 @@ void AnsiTerminal::read_keys() {
     if (n > 0) {
         decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(n)), keys_);
         escape_deadline_ = Clock::now() + escape_timeout;
+        // Keys that found the typeahead full were dropped, as the PC's keyboard drops them:
+        // one bell for a whole burst of them.
+        const bool dropped = keys_.take_overflow();
+        if (dropped && !dropping_) bell();
+        dropping_ = dropped;
     } else if (n == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
         throw TerminalLost();  // end of input, or a hang-up
     }

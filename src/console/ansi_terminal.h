@@ -49,8 +49,9 @@ private:
     Renderer renderer_;
     KeyDecoder decoder_;
     KeyQueue keys_;
-    Frame frame_;       // the last frame presented
-    bool fits_ = true;  // the terminal has at least 80x25 cells
+    Frame frame_;            // the last frame presented
+    bool fits_ = true;       // the terminal has at least 80x25 cells
+    bool dropping_ = false;  // the last read found the typeahead full
     Clock::time_point escape_deadline_{};
 };
 

@@ -33,7 +33,9 @@ std::string shown(const Keys& keys) {
 }
 
 Keys drain(KeyQueue& queue) {
-    return {queue.begin(), queue.end()};
+    Keys keys;
+    for (; !queue.empty(); queue.pop_front()) keys.push_back(queue.front());
+    return keys;
 }
 
 struct Case {
