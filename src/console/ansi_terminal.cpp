@@ -44,6 +44,13 @@ bool large_enough(Size size) {
     return size.columns >= screen_columns && size.rows >= screen_rows;
 }
 
+// A signal may come in the middle of a frame drawn with the DEC special graphics set.
+std::string hand_back(const TerminalStyle& style, const LocaleCharset& charset) {
+    std::string bytes = hand_back_sequence(style);
+    if (!charset.utf8) bytes += sequence::ascii_set;
+    return bytes;
+}
+
 // Milliseconds from now until when, rounded up so that a wait never ends early.
 int milliseconds_until(Terminal::Clock::time_point when) {
     const auto left = when - Terminal::Clock::now();
@@ -55,8 +62,10 @@ int milliseconds_until(Terminal::Clock::time_point when) {
 
 AnsiTerminal::AnsiTerminal()
     : style_(style_for(environment("TERM"), environment("COLORTERM"))),
-      mode_(STDIN_FILENO, STDOUT_FILENO, hand_back_sequence(style_), take_again_sequence(style_)),
-      renderer_(style_) {
+      charset_(locale_charset()),
+      mode_(STDIN_FILENO, STDOUT_FILENO, hand_back(style_, charset_), take_again_sequence(style_)),
+      renderer_(style_, charset_.glyphs) {
+    if (!charset_.utf8) decoder_.read_single_byte(charset_.typed);
     const Size size = terminal_size();
     send(take_over_sequence(style_, size.rows));
     renderer_.screen_cleared();

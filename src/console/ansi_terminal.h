@@ -1,10 +1,12 @@
-// The real terminal: raw mode, UTF-8 glyphs, colours, keys and sound on a POSIX tty.
+// The real terminal: raw mode, glyphs in the locale's character set, colours, keys and sound
+// on a POSIX tty.
 #pragma once
 
 #include <stdexcept>
 #include <string>
 
 #include "console/key_decoder.h"
+#include "console/locale_charset.h"
 #include "console/renderer.h"
 #include "console/terminal.h"
 #include "console/terminal_mode.h"
@@ -45,6 +47,7 @@ private:
     void send(const std::string& bytes);
 
     TerminalStyle style_;
+    LocaleCharset charset_;
     TerminalMode mode_;
     Renderer renderer_;
     KeyDecoder decoder_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/cp437.h"
+#include "support/latin1.h"
 
 namespace orbical {
 namespace {
@@ -43,8 +44,9 @@ void put(Frame& frame, int row, int column, std::string_view codes, int foregrou
 // A minimal ANSI terminal, enough to check that the bytes show the frame: cursor moves, line
 // feeds without carriage return (raw output), backspace, deferred wrap at the right margin,
 // SGR colours, erasing in the current colours (ECH, EL, ED), a scrolling region with line
-// insertion and deletion, cursor visibility and shape. Anything else it is sent fails the
-// test.
+// insertion and deletion, cursor visibility and shape; in single-byte mode, bytes as glyphs
+// and the DEC special graphics set selected and left (a DEC glyph shows as "dec:" and its
+// byte). Anything else it is sent fails the test.
 class VirtualTerminal {
 public:
     struct Shown {
@@ -54,9 +56,10 @@ public:
     };
 
     // A terminal without background-colour erase erases to its default colours.
-    explicit VirtualTerminal(int columns, bool background_erase = true)
+    explicit VirtualTerminal(int columns, bool background_erase = true, bool single_byte = false)
         : columns_(columns),
           background_erase_(background_erase),
+          single_byte_(single_byte),
           cells_(25, std::vector<Shown>(columns)) {}
 
     void feed(std::string_view bytes) {
@@ -74,6 +77,9 @@ public:
             } else if (c < 0x20) {
                 ADD_FAILURE() << "unexpected control " << int(c);
                 ++i;
+            } else if (single_byte_) {
+                const bool dec = line_drawing_ && c >= 0x5F && c <= 0x7E;
+                glyph((dec ? "dec:" : "") + std::string(1, bytes[i++]));
             } else {
                 const std::size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
                 glyph(std::string(bytes.substr(i, length)));
@@ -88,6 +94,7 @@ public:
     int column() const { return column_; }
     bool cursor_visible() const { return cursor_visible_; }
     std::string cursor_shape() const { return cursor_shape_; }
+    bool line_drawing() const { return line_drawing_; }
 
 private:
     void erase(int row, int column) {
@@ -108,6 +115,11 @@ private:
     }
 
     std::size_t control_sequence(std::string_view bytes, std::size_t i) {
+        if (single_byte_ && i + 2 < bytes.size() && bytes[i + 1] == '(' &&
+            (bytes[i + 2] == '0' || bytes[i + 2] == 'B')) {
+            line_drawing_ = bytes[i + 2] == '0';
+            return i + 3;
+        }
         if (i + 1 >= bytes.size() || bytes[i + 1] != '[') {
             ADD_FAILURE() << "not a control sequence";
             return i + 1;
@@ -210,6 +222,8 @@ private:
 
     int columns_;
     bool background_erase_;
+    bool single_byte_;
+    bool line_drawing_ = false;
     std::vector<std::vector<Shown>> cells_;
     int row_ = 1;
     int column_ = 1;
@@ -244,13 +258,18 @@ std::string shown_colour(int pc, bool truecolor, bool foreground) {
     return foreground ? c.foreground : pc_colours[static_cast<std::size_t>(pc & 7)].background;
 }
 
+// How a terminal shows a code: UTF-8 glyphs, or a glyph set's bytes on a single-byte one.
+using ShownGlyph = std::function<std::string(unsigned char code)>;
+const ShownGlyph utf8_glyph = cp437_glyph_utf8;
+
 // Every cell, the cursor and its visibility as the frame says.
-void expect_shows(const VirtualTerminal& vt, const Frame& frame, bool truecolor) {
+void expect_shows(const VirtualTerminal& vt, const Frame& frame, bool truecolor,
+                  const ShownGlyph& shown_glyph = utf8_glyph) {
     for (int r = 1; r <= 25; ++r) {
         for (int c = 1; c <= 80; ++c) {
             const Cell& cell = frame.at(r, c);
             const auto& shown = vt.at(r, c);
-            ASSERT_EQ(shown.glyph, cp437_glyph_utf8(cell.code)) << "row " << r << " column " << c;
+            ASSERT_EQ(shown.glyph, shown_glyph(cell.code)) << "row " << r << " column " << c;
             ASSERT_EQ(shown.foreground, shown_colour(cell.foreground, truecolor, true))
                 << "row " << r << " column " << c;
             ASSERT_EQ(shown.background, shown_colour(cell.background, truecolor, false))
@@ -501,53 +520,89 @@ TEST(Renderer, RedrawClearsThenDrawsEveryCell) {
 // Frames of random texts, colours and cursors, one after the other: after each one's bytes the
 // terminal shows exactly that frame, whether it is 80 columns wide or wider, in both colour
 // modes, and on a terminal that erases in its default colours.
+// Random edits, and blocks of rows moved, frame after frame: the terminal shows each frame.
+// On a Latin-1 terminal, where lines and blocks come from the DEC set, every frame also
+// leaves the terminal in ASCII.
+void random_run(unsigned seed, Renderer& renderer, VirtualTerminal& vt, bool truecolor,
+                const ShownGlyph& shown_glyph) {
+    std::mt19937 random(seed);
+    const auto pick = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    vt.feed("\x1b[H\x1b[J");
+    renderer.screen_cleared();
+    Frame frame = filled(7, 1);
+    for (int step = 0; step < 300; ++step) {
+        const int edits = pick(0, 6);
+        for (int e = 0; e < edits; ++e) {
+            const int row = pick(1, 25), column = pick(1, 80);
+            const int length = pick(1, 80 - column + 1);
+            std::string codes;
+            // Texts, or runs of blanks that may be erased.
+            const bool blanks = pick(0, 2) == 0;
+            for (int k = 0; k < length; ++k)
+                codes += static_cast<char>(!blanks && pick(0, 1) ? pick(0, 255) : ' ');
+            put(frame, row, column, codes, pick(0, 15), pick(0, 7));
+        }
+        if (pick(0, 4) == 0) {  // a block of rows of the text window moved
+            const int count = pick(1, 12), from = pick(1, 25 - count), to = pick(1, 25 - count);
+            const Frame before = frame;
+            for (int k = 0; k < count; ++k) frame.cells[to + k - 1] = before.cells[from + k - 1];
+        }
+        frame.cursor = CursorState{pick(1, 25), pick(1, 80), pick(0, 3) != 0, pick(0, 13), 13};
+        vt.feed(renderer.render(frame));
+        expect_shows(vt, frame, truecolor, shown_glyph);
+        if (!::testing::Test::HasFatalFailure() && vt.line_drawing())
+            ADD_FAILURE() << "the frame leaves the DEC set selected";
+        if (::testing::Test::HasFailure()) {
+            ADD_FAILURE() << "at step " << step;
+            return;
+        }
+    }
+}
+
 TEST(Renderer, TerminalShowsEveryFrameOfARandomRun) {
     for (const int columns : {80, 100}) {
         for (const bool truecolor : {false, true}) {
             for (const bool background_erase : {true, false}) {
-                std::mt19937 random(static_cast<unsigned>(columns) + truecolor +
-                                    2 * background_erase);
-                const auto pick = [&](int low, int high) {
-                    return std::uniform_int_distribution<int>(low, high)(random);
-                };
+                SCOPED_TRACE(std::to_string(columns) + " columns" +
+                             (background_erase ? "" : ", no background erase"));
                 Renderer renderer(TerminalStyle{truecolor, false, background_erase});
                 renderer.set_terminal_columns(columns);
                 VirtualTerminal vt(columns, background_erase);
-                vt.feed("\x1b[H\x1b[J");
-                renderer.screen_cleared();
-                Frame frame = filled(7, 1);
-                for (int step = 0; step < 300; ++step) {
-                    const int edits = pick(0, 6);
-                    for (int e = 0; e < edits; ++e) {
-                        const int row = pick(1, 25), column = pick(1, 80);
-                        const int length = pick(1, 80 - column + 1);
-                        std::string codes;
-                        // Texts, or runs of blanks that may be erased.
-                        const bool blanks = pick(0, 2) == 0;
-                        for (int k = 0; k < length; ++k)
-                            codes += static_cast<char>(!blanks && pick(0, 1) ? pick(0, 255) : ' ');
-                        put(frame, row, column, codes, pick(0, 15), pick(0, 7));
-                    }
-                    if (pick(0, 4) == 0) {  // a block of rows of the text window moved
-                        const int count = pick(1, 12), from = pick(1, 25 - count),
-                                  to = pick(1, 25 - count);
-                        const Frame before = frame;
-                        for (int k = 0; k < count; ++k)
-                            frame.cells[to + k - 1] = before.cells[from + k - 1];
-                    }
-                    frame.cursor =
-                        CursorState{pick(1, 25), pick(1, 80), pick(0, 3) != 0, pick(0, 13), 13};
-                    vt.feed(renderer.render(frame));
-                    expect_shows(vt, frame, truecolor);
-                    if (::testing::Test::HasFatalFailure()) {
-                        ADD_FAILURE() << "at step " << step << ", " << columns << " columns"
-                                      << (background_erase ? "" : ", no background erase");
-                        return;
-                    }
-                }
+                random_run(static_cast<unsigned>(columns) + truecolor + 2 * background_erase,
+                           renderer, vt, truecolor, utf8_glyph);
             }
         }
     }
+}
+
+TEST(Renderer, Latin1TerminalShowsEveryFrameOfARandomRun) {
+    const GlyphSet glyphs = GlyphSet::for_charset(test::latin1_bytes);
+    const ShownGlyph shown = [&](unsigned char code) {
+        const Glyph& glyph = glyphs[code];
+        return (glyph.set == Glyph::Set::line_drawing ? "dec:" : "") + std::string(glyph.view());
+    };
+    for (const int columns : {80, 100}) {
+        SCOPED_TRACE(std::to_string(columns) + " columns");
+        Renderer renderer(TerminalStyle{}, glyphs);
+        renderer.set_terminal_columns(columns);
+        VirtualTerminal vt(columns, true, true);
+        random_run(static_cast<unsigned>(columns), renderer, vt, false, shown);
+    }
+}
+
+// Lines switch to the DEC set and back only where a glyph needs it: blanks, capitals and
+// digits show the same in both.
+TEST(Renderer, DecSetIsSelectedOnlyWhereNeeded) {
+    Renderer renderer(TerminalStyle{}, GlyphSet::for_charset(test::latin1_bytes));
+    renderer.screen_cleared();
+    Frame frame = filled(7, 1);
+    put(frame, 1, 1, "\xC9\xCD A \xCD\xBBr\x82");  // ╔═ A ═╗r é
+    const std::string bytes = renderer.render(frame);
+    EXPECT_NE(bytes.find("\x1b(0lq A qk\x1b(Br\xE9"), std::string::npos)
+        << ::testing::PrintToString(bytes);
+    EXPECT_EQ(renderer.render(frame), "");
 }
 
 TEST(TerminalStyle, ChosenFromTermAndColorterm) {

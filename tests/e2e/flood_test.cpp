@@ -50,12 +50,9 @@ const std::vector<std::pair<std::string, std::string>> to_longitude = {
     {"c", "se déroule en deux temps"},
     {"V", "Situation Géographique"}};
 const std::vector<std::pair<std::string, std::string>> to_satellite_prompt = {
-    {"", "appuyer sur une touche"},
-    {" ", "M E N U"},
-    {"c", "se déroule en deux temps"},
-    {"V", "Situation Géographique"},
-    {"6\r\r48\r\r", "[F]in programme"},
-    {"V", "Votre choix :  ?"}};
+    {"", "appuyer sur une touche"},     {" ", "M E N U"},
+    {"c", "se déroule en deux temps"},  {"V", "Situation Géographique"},
+    {"6\r\r48\r\r", "[F]in programme"}, {"V", "Votre choix :  ?"}};
 
 // 16 MB pasted where the program refuses the keys (with a beep, or with a tone that the next
 // one waits for), then the next key, typed again every 20 ms while the typeahead is full, as
@@ -107,19 +104,19 @@ TEST(Flood, PasteLeavesMemoryFlatAndTheNextKeyAnsweredSoon) {
                 return false;
             },
             3000ms);
-        const auto answer = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() -
-                                                                                  pasted);
+        const auto answer =
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - pasted);
         const long memory = program.peak_memory_kb();
         const auto cpu = program.cpu_time();
         std::this_thread::sleep_for(500ms);
         const auto cpu_later = program.cpu_time();
-        std::printf("flood %s: paste taken in %lld ms, next key answered in %lld ms, peak memory "
-                    "%ld kB (%ld kB before the paste)\n",
-                    c.where,
-                    static_cast<long long>(
-                        std::chrono::duration_cast<std::chrono::milliseconds>(pasted - started)
-                            .count()),
-                    static_cast<long long>(answer.count()), memory, memory_before);
+        std::printf(
+            "flood %s: paste taken in %lld ms, next key answered in %lld ms, peak memory "
+            "%ld kB (%ld kB before the paste)\n",
+            c.where,
+            static_cast<long long>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(pasted - started).count()),
+            static_cast<long long>(answer.count()), memory, memory_before);
 
         EXPECT_TRUE(answered) << "the next key was not answered within 3 s";
         EXPECT_LT(answer, 1200ms);

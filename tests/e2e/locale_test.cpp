@@ -1,8 +1,8 @@
 // The program in a Latin-1 locale, read back through a Latin-1 terminal: texts in Latin-1,
 // lines, corners and blocks in the DEC special graphics set, typed Latin-1 characters read.
-#include <clocale>
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,9 +19,9 @@ const char* const latin1_locale = "fr_FR.ISO-8859-1";
 // lines as single ones, blocks as the checkerboard.
 std::string as_latin1_terminal_shows(const std::string& row) {
     static const std::map<std::string, std::string> drawn = {
-        {"═", "─"}, {"║", "│"}, {"╔", "┌"}, {"╗", "┐"}, {"╚", "└"}, {"╝", "┘"},
-        {"╠", "├"}, {"╣", "┤"}, {"╦", "┬"}, {"╩", "┴"}, {"█", "▒"}, {"▀", "▒"},
-        {"▄", "▒"}, {"▌", "▒"}, {"▐", "▒"},
+        {"═", "─"}, {"║", "│"}, {"╔", "┌"}, {"╗", "┐"}, {"╚", "└"},
+        {"╝", "┘"}, {"╠", "├"}, {"╣", "┤"}, {"╦", "┬"}, {"╩", "┴"},
+        {"█", "▒"}, {"▀", "▒"}, {"▄", "▒"}, {"▌", "▒"}, {"▐", "▒"},
     };
     std::string out;
     for (std::size_t i = 0; i < row.size();) {
@@ -37,7 +37,8 @@ std::string as_latin1_terminal_shows(const std::string& row) {
 
 ::testing::AssertionResult shows_golden(PtyProgram& program, const std::string& golden) {
     std::vector<std::string> expected;
-    for (const auto& row : test::golden_rows(golden)) expected.push_back(as_latin1_terminal_shows(row));
+    for (const auto& row : test::golden_rows(golden))
+        expected.push_back(as_latin1_terminal_shows(row));
     std::vector<std::string> rows;
     const bool same = program.wait_until([&](const std::vector<std::string>& shown) {
         rows = shown;

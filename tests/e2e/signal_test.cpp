@@ -91,9 +91,9 @@ TEST(Signals, NonBlockingTerminalThatStallsOnlySlowsTheProgram) {
 // terminal's mode as it was and the cursor shown again after the last frame.
 TEST(Signals, EveryFatalSignalHandsTheTerminalBackFirst) {
     const std::vector<int> signals = {
-        SIGTERM, SIGHUP,  SIGINT,  SIGQUIT,   SIGABRT, SIGUSR1, SIGUSR2,   SIGALRM,
-        SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS,  SIGTRAP, SIGPIPE,   SIGIO,
-        SIGPWR,  SIGSTKFLT, SIGRTMIN, SIGRTMIN + 5, SIGRTMAX,
+        SIGTERM, SIGHUP,  SIGINT,  SIGQUIT,   SIGABRT,  SIGUSR1,      SIGUSR2,
+        SIGALRM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,  SIGSYS,       SIGTRAP,
+        SIGPIPE, SIGIO,   SIGPWR,  SIGSTKFLT, SIGRTMIN, SIGRTMIN + 5, SIGRTMAX,
     };
     for (const int signal : signals) {
         SCOPED_TRACE(std::string(strsignal(signal)) + " (" + std::to_string(signal) + ")");

@@ -16,9 +16,10 @@ namespace {
 using namespace std::chrono_literals;
 
 TEST(SizeMessage, KeysWaitUntilTheScreenIsShownAgain) {
-    PtyProgram program(
-        {.argv = {ORBICAL_BINARY}, .environment = {"TERM=xterm-256color"}, .columns = 60,
-         .rows = 20});
+    PtyProgram program({.argv = {ORBICAL_BINARY},
+                        .environment = {"TERM=xterm-256color"},
+                        .columns = 60,
+                        .rows = 20});
     ASSERT_TRUE(program.wait_for_text("Terminal trop petit : 60 x 20, il faut 80 x 25."));
     program.type(" ");  // on the title: would go on to the menu
     std::this_thread::sleep_for(200ms);

@@ -5,9 +5,9 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <sys/resource.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -127,8 +127,7 @@ bool PtyProgram::type(std::string_view bytes, std::chrono::milliseconds timeout)
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         pollfd out{master_, POLLOUT, 0};
-        if (left.count() <= 0 || poll(&out, 1, static_cast<int>(left.count())) <= 0)
-            return false;
+        if (left.count() <= 0 || poll(&out, 1, static_cast<int>(left.count())) <= 0) return false;
         const ssize_t n = write(master_, bytes.data(), bytes.size());
         if (n > 0) {
             bytes.remove_prefix(static_cast<std::size_t>(n));
