@@ -8,9 +8,10 @@ namespace {
 
 // The DEC special graphics character of each line, corner and block, codes 176-223: double
 // and mixed lines as single ones, every block as the checkerboard.
-constexpr std::string_view box_graphics = "aaaxuuukkuxkjjjk"  // 176-191
-                                          "mvwtqnttmlvwtqnv"  // 192-207
-                                          "vwwmmllnnjlaaaaa";  // 208-223
+constexpr std::string_view box_graphics =
+    "aaaxuuukkuxkjjjk"   // 176-191
+    "mvwtqnttmlvwtqnv"   // 192-207
+    "vwwmmllnnjlaaaaa";  // 208-223
 constexpr int first_box_code = 176;
 
 // Other glyphs that the DEC set has, for a character set that lacks them.
@@ -21,18 +22,18 @@ struct DecGlyph {
 constexpr DecGlyph other_graphics[] = {{4, '`'},   {156, '}'}, {227, '{'}, {241, 'g'}, {242, 'z'},
                                        {243, 'y'}, {248, 'f'}, {249, '~'}, {250, '~'}};
 
-// The nearest ASCII character of each code outside 32-126, for what neither has.
+// The nearest ASCII character of each code outside 32-126, for what neither has (the lines,
+// corners and blocks between are all in the DEC set).
 constexpr std::string_view ascii_low = " oo*****#o#oodd*><|!PS-|^v><L-^v";  // 0-31
-constexpr std::string_view ascii_high = "^"                                 // 127
-                                        "CueaaaaceeeiiiAA"                  // 128-143
-                                        "EeEooouuyOUcLYPf"                  // 144-159
-                                        "aiounNao?--//!<>"                  // 160-175
-                                        "###|++++++|+++++"                  // 176-191
-                                        "++++-++++++++=++"                  // 192-207
-                                        "+++++++++++#####"                  // 208-223
-                                        "asGpSsutFOOd8fen"                  // 224-239
-                                        "=+><()/~o..Vn2# ";                 // 240-255
-static_assert(ascii_low.size() == 32 && ascii_high.size() == 129);
+constexpr std::string_view ascii_high =
+    "^"                  // 127
+    "CueaaaaceeeiiiAA"   // 128-143
+    "EeEooouuyOUcLYPf"   // 144-159
+    "aiounNao?--//!<>";  // 160-175
+constexpr std::string_view ascii_top =
+    "asGpSsutFOOd8fen"   // 224-239
+    "=+><()/~o..Vn2# ";  // 240-255
+static_assert(ascii_low.size() == 32 && ascii_high.size() == 49 && ascii_top.size() == 32);
 
 Glyph glyph_of(std::string_view bytes, Glyph::Set set) {
     Glyph glyph;
@@ -54,7 +55,8 @@ Glyph line_drawing(char dec) {
 }
 
 char nearest_ascii(unsigned char code) {
-    return code < 32 ? ascii_low[code] : ascii_high[code - 127u];
+    if (code < 32) return ascii_low[code];
+    return code < first_box_code ? ascii_high[code - 127u] : ascii_top[code - 224u];
 }
 
 }  // namespace
@@ -81,7 +83,8 @@ GlyphSet GlyphSet::for_charset(const Encoder& encode) {
             glyph = text_glyph(utf8);  // ASCII, which every character set has
         } else if (code >= first_box_code && code < first_box_code + int{box_graphics.size()}) {
             glyph = line_drawing(box_graphics[c - first_box_code]);
-        } else if (const auto bytes = encode(utf8); bytes && !bytes->empty() && bytes->size() <= 4) {
+        } else if (const auto bytes = encode(utf8);
+                   bytes && !bytes->empty() && bytes->size() <= 4) {
             glyph = text_glyph(*bytes);
         } else {
             glyph = text_glyph(std::string(1, nearest_ascii(c)));

@@ -32,17 +32,17 @@ constexpr auto dec = Glyph::Set::line_drawing;
 TEST(GlyphSet, Latin1TerminalGetsItsOwnLettersDecLinesAndAsciiForTheRest) {
     expect_glyphs(GlyphSet::for_charset(test::latin1_bytes),
                   {
-                      {'A', "A", either},  {' ', " ", either},  {'a', "a", ascii},
-                      {'~', "~", ascii},   {0, " ", either},    {130, "\xE9", ascii},   // é
-                      {133, "\xE0", ascii},                                             // à
-                      {248, "\xB0", ascii},                                             // °
-                      {255, "\xA0", ascii},                                             // no-break space
-                      {205, "q", dec},     {186, "x", dec},     {201, "l", dec},        // ═ ║ ╔
-                      {188, "j", dec},     {206, "n", dec},     {196, "q", dec},        // ╝ ╬ ─
-                      {219, "a", dec},     {223, "a", dec},     {177, "a", dec},        // █ ▀ ▒
-                      {227, "{", dec},     {243, "y", dec},     {242, "z", dec},        // π ≤ ≥
-                      {16, ">", either},   {17, "<", either},   {8, "#", either},       // ► ◄ ◘
-                      {224, "a", ascii},   {251, "V", either},  {254, "#", either},     // α √ ■
+                      {'A', "A", either},   {' ', " ", either}, {'a', "a", ascii},
+                      {'~', "~", ascii},    {0, " ", either},   {130, "\xE9", ascii},  // é
+                      {133, "\xE0", ascii},                                            // à
+                      {248, "\xB0", ascii},                                            // °
+                      {255, "\xA0", ascii},                                        // no-break space
+                      {205, "q", dec},      {186, "x", dec},    {201, "l", dec},   // ═ ║ ╔
+                      {188, "j", dec},      {206, "n", dec},    {196, "q", dec},   // ╝ ╬ ─
+                      {219, "a", dec},      {223, "a", dec},    {177, "a", dec},   // █ ▀ ▒
+                      {227, "{", dec},      {243, "y", dec},    {242, "z", dec},   // π ≤ ≥
+                      {16, ">", either},    {17, "<", either},  {8, "#", either},  // ► ◄ ◘
+                      {224, "a", ascii},    {251, "V", either}, {254, "#", either},  // α √ ■
                   });
 }
 
