@@ -3,11 +3,12 @@ BUILD      ?= build
 TEST_BUILD ?= build-test
 BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
+DEB_BUILD  ?= build-deb
 FUZZ_SECONDS ?= 60
 PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc)
 
-.PHONY: all run test install bench fuzz format check-format release-check clean
+.PHONY: all run test install deb bench fuzz format check-format release-check clean
 
 all:
 	tools/setup build
@@ -39,8 +40,14 @@ format:
 check-format:
 	clang-format --dry-run --Werror $(FORMATTED)
 
+# DESTDIR=folder installs under that folder, as for a package.
 install: all
-	cmake --install $(BUILD) --prefix $(PREFIX)
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, built from a copy of the tree: $(DEB_BUILD)/orbical_VERSION_ARCH.deb.
+deb:
+	tools/setup build deb
+	JOBS=$(JOBS) tools/build-deb $(DEB_BUILD)
 
 # Benchmarks, with ncurses beside the program's own terminal output.
 bench:
@@ -57,4 +64,4 @@ fuzz:
 	fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) build-release-check
+	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(DEB_BUILD) build-release-check

@@ -7,12 +7,20 @@
 #include <exception>
 #include <string_view>
 
+#include "app/command_line.h"
+#include "audio/sound_choice.h"
 #include "console/ansi_terminal.h"
 #include "console/text_console.h"
 
 namespace orbical {
 
 int run_on_terminal(const std::function<void(Terminal&)>& program) {
+    const char* sound_value = std::getenv("ORBICAL_SOUND");
+    const auto sound = sound_mode(sound_value ? sound_value : "");
+    if (!sound) {
+        std::fputs(sound_mode_error(printable(sound_value)).c_str(), stderr);
+        return 1;
+    }
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         std::fputs(
             "orbical : il faut un terminal interactif d'au moins 80 x 25 caract\xc3\xa8res.\n",
@@ -29,7 +37,7 @@ int run_on_terminal(const std::function<void(Terminal&)>& program) {
         return 1;
     }
     try {
-        AnsiTerminal terminal;
+        AnsiTerminal terminal(*sound);
         program(terminal);
     } catch (const ProgramEnd&) {
         return 0;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "audio/alsa_device.h"
 #include "console/terminal_sequences.h"
 
 namespace orbical {
@@ -60,9 +61,12 @@ int milliseconds_until(Terminal::Clock::time_point when) {
 
 }  // namespace
 
-AnsiTerminal::AnsiTerminal()
+AnsiTerminal::AnsiTerminal(SoundMode sound)
     : style_(style_for(environment("TERM"), environment("COLORTERM"))),
       charset_(locale_charset()),
+      player_(uses_sound_device(sound, over_ssh(), style_.linux_console)
+                  ? std::make_unique<TonePlayer>(make_alsa_device)
+                  : nullptr),
       mode_(STDIN_FILENO, STDOUT_FILENO, hand_back(style_, charset_), take_again_sequence(style_)),
       renderer_(style_, charset_.glyphs) {
     if (!charset_.utf8) decoder_.read_single_byte(charset_.typed);
@@ -101,10 +105,12 @@ void AnsiTerminal::bell() {
 }
 
 void AnsiTerminal::start_tone(int frequency, Clock::duration duration) {
+    if (player_ && player_->start({frequency, duration})) return;
     send(tone_sequence(style_, frequency, duration));
 }
 
 void AnsiTerminal::stop_tone() {
+    if (player_) player_->stop();
     send(silence_sequence(style_));
 }
 
@@ -122,10 +128,16 @@ void AnsiTerminal::service(int timeout_ms) {
         const int escape_ms = milliseconds_until(escape_deadline_);
         if (timeout_ms < 0 || escape_ms < timeout_ms) timeout_ms = escape_ms;
     }
-    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {mode_.wake_fd(), POLLIN, 0}};
-    const int ready = poll(fds, 2, timeout_ms);
+    pollfd fds[3] = {{STDIN_FILENO, POLLIN, 0},
+                     {mode_.wake_fd(), POLLIN, 0},
+                     {player_ ? player_->missed_fd() : -1, POLLIN, 0}};
+    const int ready = poll(fds, 3, timeout_ms);
     if (ready < 0 && errno != EINTR) throw TerminalLost();
     if (mode_.take_redraw()) redraw_whole();
+    // A tone the sound device could not play is sounded by the terminal, late.
+    if (ready > 0 && fds[2].revents != 0)
+        if (const auto tone = player_->take_missed())
+            send(tone_sequence(style_, tone->frequency, tone->duration));
     if (ready > 0 && fds[0].revents != 0) read_keys();
     if (decoder_.pending() && Clock::now() >= escape_deadline_) decoder_.timeout(keys_);
 }

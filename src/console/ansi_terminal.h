@@ -2,9 +2,12 @@
 // on a POSIX tty.
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "audio/sound_choice.h"
+#include "audio/tone_player.h"
 #include "console/key_decoder.h"
 #include "console/locale_charset.h"
 #include "console/renderer.h"
@@ -22,8 +25,9 @@ struct TerminalLost : std::runtime_error {
 class AnsiTerminal : public Terminal {
 public:
     // Takes over the terminal on standard input and output; the destructor gives it back,
-    // leaving what it shows as it is.
-    AnsiTerminal();
+    // leaving what it shows as it is. Tones go to the sound device or to the terminal, as the
+    // mode chooses.
+    explicit AnsiTerminal(SoundMode sound = SoundMode::bell);
     ~AnsiTerminal() override = default;
     AnsiTerminal(const AnsiTerminal&) = delete;
     AnsiTerminal& operator=(const AnsiTerminal&) = delete;
@@ -48,6 +52,8 @@ private:
 
     TerminalStyle style_;
     LocaleCharset charset_;
+    // Before mode_, so that the terminal is handed back before the sound thread is waited for.
+    std::unique_ptr<TonePlayer> player_;  // none: the terminal sounds the tones
     TerminalMode mode_;
     Renderer renderer_;
     KeyDecoder decoder_;

@@ -11,6 +11,7 @@
 namespace orbical {
 namespace {
 
+using test::cell_codes;
 using test::concat;
 using test::Keys;
 using test::Outcome;
@@ -180,21 +181,13 @@ TEST(PointingSequence, StoresTheSiteInDegreesAndRadians) {
     EXPECT_EQ(s.orbit_position, -5.0f / 57.29579f);
 }
 
-// count cells of a row from a column, as codes.
-std::string cells(const Frame& frame, int row, int column, int count) {
-    std::string out;
-    for (int c = column; c < column + count; ++c)
-        out.push_back(static_cast<char>(frame.at(row, c).code));
-    return out;
-}
-
 TEST(PointingSequence, OffersARefusedSiteAgainAsTyped) {
     ProgramRun run = pointing_run(typed("V6\r5\r-45\r3\rV\r\r"));
     ASSERT_EQ(run.run_program(), Outcome::waiting);
     ASSERT_EQ(screen_shown(run.terminal.last_presented()), "location");
     EXPECT_EQ(run.terminal.bells(), 1);
-    EXPECT_EQ(cells(run.frame(), 11, 60, 7), "6   ,5 ");
-    EXPECT_EQ(cells(run.frame(), 14, 60, 4), "-45.");
+    EXPECT_EQ(cell_codes(run.frame(), 11, 60, 7), "6   ,5 ");
+    EXPECT_EQ(cell_codes(run.frame(), 14, 60, 4), "-45.");
 }
 
 // The typed texts live for the whole run: the next pass through the sequence offers the
@@ -207,12 +200,12 @@ TEST(PointingSequence, OffersTheTypedTextsAgainOnTheNextPass) {
     ProgramRun at_site = pointing_run(second_site);
     ASSERT_EQ(at_site.run_program(), Outcome::waiting);
     ASSERT_EQ(screen_shown(at_site.terminal.last_presented()), "location");
-    EXPECT_EQ(cells(at_site.frame(), 11, 60, 7), "6...,..");
+    EXPECT_EQ(cell_codes(at_site.frame(), 11, 60, 7), "6...,..");
 
     ProgramRun at_orbit = pointing_run(second_orbit);
     ASSERT_EQ(at_orbit.run_program(), Outcome::waiting);
     ASSERT_EQ(screen_shown(at_orbit.terminal.last_presented()), "orbit");
-    EXPECT_EQ(cells(at_orbit.frame(), 10, 39, 6), "-5.,..");
+    EXPECT_EQ(cell_codes(at_orbit.frame(), 10, 39, 6), "-5.,..");
 
     ProgramRun at_results = pointing_run(concat({second_orbit, typed("\r\rV")}));
     ASSERT_EQ(at_results.run_program(), Outcome::waiting);

@@ -6,20 +6,16 @@
 #include <vector>
 
 #include "console/key.h"
-#include "support/program_run.h"
+#include "support/case_name.h"
+#include "support/key_script.h"
 
 namespace orbical {
 namespace {
 
 using test::concat;
+using test::ext;
 using test::Keys;
 using test::typed;
-
-Keys ext(std::initializer_list<int> scan_codes) {
-    Keys out;
-    for (const int code : scan_codes) out.push_back(extended_key(code));
-    return out;
-}
 
 struct EditCase {
     const char* name;
@@ -126,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
              full.substr(0, 250), 250, 1},
     EditCase{"TabOverwritingFullLineTaken", concat({typed(full), ext({scan::home}), typed("\t")}),
              std::string(8, ' ') + full.substr(8), 8, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::by_case_name);
 // clang-format on
 
 TEST(LineEditing, EnterFinishesAndCtrlCInterrupts) {
@@ -136,13 +132,14 @@ TEST(LineEditing, EnterFinishesAndCtrlCInterrupts) {
 }
 
 struct ResultCase {
+    const char* name;
     std::string line;
     std::string text;
     bool single_item;
 };
 
 void PrintTo(const ResultCase& c, std::ostream* os) {
-    *os << '[' << c.line << ']';
+    *os << c.name << " [" << c.line << ']';
 }
 
 class LineResultRules : public ::testing::TestWithParam<ResultCase> {};
@@ -155,21 +152,24 @@ TEST_P(LineResultRules, TakesTheItem) {
 }
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(Lines, LineResultRules,
-                     ::testing::Values(ResultCase{"5", "5", true},
-                                       ResultCase{"", "", true},
-                                       ResultCase{"    ", "", true},
-                                       ResultCase{"  12.5   ", "12.5", true},
-                                       ResultCase{"a b  c ", "a b  c", true},
-                                       ResultCase{"1,2", "1", false},
-                                       ResultCase{"1 ,", "1", false},
-                                       ResultCase{",", "", false},
-                                       ResultCase{"ab\"c", "ab\"c", true},
-                                       ResultCase{"  \"a, b \"  ", "a, b ", true},
-                                       ResultCase{"\"\"", "", true},
-                                       ResultCase{"\"ab  ", "ab  ", true},
-                                       ResultCase{"\"a\"b", "a", false},
-                                       ResultCase{"\"a\" ,", "a", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineResultRules,
+    ::testing::Values(
+    ResultCase{"OneItem", "5", "5", true},
+    ResultCase{"EmptyLine", "", "", true},
+    ResultCase{"BlanksOnly", "    ", "", true},
+    ResultCase{"BlanksAroundAreCut", "  12.5   ", "12.5", true},
+    ResultCase{"InnerBlanksKept", "a b  c ", "a b  c", true},
+    ResultCase{"CommaEndsTheItem", "1,2", "1", false},
+    ResultCase{"BlanksBeforeTheCommaCut", "1 ,", "1", false},
+    ResultCase{"CommaAlone", ",", "", false},
+    ResultCase{"QuoteInsideIsACharacter", "ab\"c", "ab\"c", true},
+    ResultCase{"QuotedTextKeepsCommaAndBlanks", "  \"a, b \"  ", "a, b ", true},
+    ResultCase{"EmptyQuotes", "\"\"", "", true},
+    ResultCase{"UnclosedQuoteRunsToTheEnd", "\"ab  ", "ab  ", true},
+    ResultCase{"TextAfterTheClosingQuote", "\"a\"b", "a", false},
+    ResultCase{"CommaAfterTheClosingQuote", "\"a\" ,", "a", false}),
+    test::by_case_name);
 // clang-format on
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "console/cp437.h"
 #include "console/key.h"
 #include "console/text_console.h"
+#include "support/case_name.h"
 #include "support/program_run.h"
 #include "support/screen_text.h"
 #include "support/scripted_terminal.h"
@@ -104,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
     LineCase{"BackspaceAcrossTheRowBoundary", 5, 1,
              concat({typed(std::string(79, 'c')), typed("\b\b\r")}), std::string(77, 'c'),
              {{5, "? " + std::string(77, 'c')}}, 6, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::by_case_name);
 // clang-format on
 
 TEST_F(LineInput, LongLineWrapsScrollsAndStaysRightWhenEdited) {

@@ -3,15 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "console/cp437.h"
+#include "support/case_name.h"
 #include "support/latin1.h"
+#include "support/vterm_screen.h"
 
 namespace orbical {
 namespace {
+
+using test::TerminalColour;
+using test::VtermScreen;
 
 constexpr std::string_view begin = "\x1b[?2026h";
 constexpr std::string_view end = "\x1b[?2026l";
@@ -41,271 +48,127 @@ void put(Frame& frame, int row, int column, std::string_view codes, int foregrou
                  static_cast<std::uint8_t>(background)};
 }
 
-// A minimal ANSI terminal, enough to check that the bytes show the frame: cursor moves, line
-// feeds without carriage return (raw output), backspace, deferred wrap at the right margin,
-// SGR colours, erasing in the current colours (ECH, EL, ED), a scrolling region with line
-// insertion and deletion, cursor visibility and shape; in single-byte mode, bytes as glyphs
-// and the DEC special graphics set selected and left (a DEC glyph shows as "dec:" and its
-// byte). Anything else it is sent fails the test.
-class VirtualTerminal {
-public:
-    struct Shown {
-        std::string glyph = " ";
-        std::string foreground = "default";
-        std::string background = "default";
-    };
-
-    // A terminal without background-colour erase erases to its default colours.
-    explicit VirtualTerminal(int columns, bool background_erase = true, bool single_byte = false)
-        : columns_(columns),
-          background_erase_(background_erase),
-          single_byte_(single_byte),
-          cells_(25, std::vector<Shown>(columns)) {}
-
-    void feed(std::string_view bytes) {
-        for (std::size_t i = 0; i < bytes.size();) {
-            const unsigned char c = static_cast<unsigned char>(bytes[i]);
-            if (c == 0x1b) {
-                i = control_sequence(bytes, i);
-            } else if (c == '\r') {
-                column_ = 1, wrap_ = false, ++i;
-            } else if (c == '\n') {
-                if (row_ == 25) ADD_FAILURE() << "a line feed scrolled the screen";
-                row_ = std::min(row_ + 1, 25), wrap_ = false, ++i;
-            } else if (c == '\b') {
-                column_ = std::max(column_ - 1, 1), wrap_ = false, ++i;
-            } else if (c < 0x20) {
-                ADD_FAILURE() << "unexpected control " << int(c);
-                ++i;
-            } else if (single_byte_) {
-                const bool dec = line_drawing_ && c >= 0x5F && c <= 0x7E;
-                glyph((dec ? "dec:" : "") + std::string(1, bytes[i++]));
-            } else {
-                const std::size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-                glyph(std::string(bytes.substr(i, length)));
-                i += length;
-            }
-        }
-    }
-
-    const Shown& at(int row, int column) const { return cells_[row - 1][column - 1]; }
-    int columns() const { return columns_; }
-    int row() const { return row_; }
-    int column() const { return column_; }
-    bool cursor_visible() const { return cursor_visible_; }
-    std::string cursor_shape() const { return cursor_shape_; }
-    bool line_drawing() const { return line_drawing_; }
-
-private:
-    void erase(int row, int column) {
-        cells_[row - 1][column - 1] =
-            background_erase_ ? Shown{" ", foreground_, background_} : Shown{};
-    }
-
-    void glyph(const std::string& utf8) {
-        if (wrap_) {
-            if (row_ == 25) ADD_FAILURE() << "a wrap scrolled the screen";
-            row_ = std::min(row_ + 1, 25), column_ = 1, wrap_ = false;
-        }
-        cells_[row_ - 1][column_ - 1] = Shown{utf8, foreground_, background_};
-        if (column_ == columns_)
-            wrap_ = true;
-        else
-            ++column_;
-    }
-
-    std::size_t control_sequence(std::string_view bytes, std::size_t i) {
-        if (single_byte_ && i + 2 < bytes.size() && bytes[i + 1] == '(' &&
-            (bytes[i + 2] == '0' || bytes[i + 2] == 'B')) {
-            line_drawing_ = bytes[i + 2] == '0';
-            return i + 3;
-        }
-        if (i + 1 >= bytes.size() || bytes[i + 1] != '[') {
-            ADD_FAILURE() << "not a control sequence";
-            return i + 1;
-        }
-        i += 2;
-        std::string prefix, parameters, intermediate;
-        if (i < bytes.size() && (bytes[i] == '?' || bytes[i] == '>' || bytes[i] == '<'))
-            prefix = bytes[i++];
-        while (i < bytes.size() &&
-               (std::isdigit(static_cast<unsigned char>(bytes[i])) || bytes[i] == ';'))
-            parameters += bytes[i++];
-        while (i < bytes.size() && bytes[i] == ' ') intermediate += bytes[i++];
-        const char final = bytes[i++];
-        std::vector<int> p;
-        std::size_t start = 0;
-        while (start <= parameters.size() && !parameters.empty()) {
-            const std::size_t stop = std::min(parameters.find(';', start), parameters.size());
-            p.push_back(stop > start ? std::stoi(parameters.substr(start, stop - start)) : 0);
-            start = stop + 1;
-        }
-        const auto arg = [&](std::size_t k, int otherwise) {
-            return k < p.size() && p[k] != 0 ? p[k] : otherwise;
-        };
-        const std::string name = prefix + intermediate + final;
-        if (name == "?h" || name == "?l") {
-            if (arg(0, 0) == 25)
-                cursor_visible_ = final == 'h';
-            else if (arg(0, 0) != 2026)
-                ADD_FAILURE() << "mode " << parameters;
-        } else if (name == " q" || name == "?c") {
-            cursor_shape_ = name + parameters;
-        } else if (name == "m") {
-            sgr(p);
-        } else if (name == "H") {
-            row_ = arg(0, 1), column_ = arg(1, 1), wrap_ = false;
-        } else if (name == "A") {
-            row_ -= arg(0, 1), wrap_ = false;
-        } else if (name == "B") {
-            row_ += arg(0, 1), wrap_ = false;
-        } else if (name == "C") {
-            column_ += arg(0, 1), wrap_ = false;
-        } else if (name == "D") {
-            column_ -= arg(0, 1), wrap_ = false;
-        } else if (name == "G") {
-            column_ = arg(0, 1), wrap_ = false;
-        } else if (name == "J") {
-            for (int r = row_; r <= 25; ++r)
-                for (int c = r == row_ ? column_ : 1; c <= columns_; ++c) erase(r, c);
-        } else if (name == "K") {
-            const int mode = arg(0, 0);
-            for (int c = mode == 0 ? column_ : 1; c <= (mode == 1 ? column_ : columns_); ++c)
-                erase(row_, c);
-        } else if (name == "X") {
-            for (int c = column_; c < column_ + arg(0, 1) && c <= columns_; ++c) erase(row_, c);
-        } else if (name == "r") {
-            top_ = arg(0, 1), bottom_ = arg(1, 25);
-            row_ = 1, column_ = 1, wrap_ = false;
-        } else if (name == "L" || name == "M") {
-            if (row_ < top_ || row_ > bottom_) ADD_FAILURE() << "lines moved outside the region";
-            for (int n = 0; n < arg(0, 1); ++n) {
-                const auto blank =
-                    std::vector<Shown>(columns_, Shown{" ", foreground_, background_});
-                if (final == 'L') {
-                    cells_.erase(cells_.begin() + (bottom_ - 1));
-                    cells_.insert(cells_.begin() + (row_ - 1), blank);
-                } else {
-                    cells_.erase(cells_.begin() + (row_ - 1));
-                    cells_.insert(cells_.begin() + (bottom_ - 1), blank);
-                }
-            }
-            column_ = 1, wrap_ = false;
-        } else {
-            ADD_FAILURE() << "unexpected sequence " << name << " " << parameters;
-        }
-        if (row_ < 1 || row_ > 25 || column_ < 1 || column_ > columns_)
-            ADD_FAILURE() << "cursor moved off the screen";
-        return i;
-    }
-
-    void sgr(const std::vector<int>& p) {
-        if (p.empty()) foreground_ = background_ = "default";
-        for (std::size_t k = 0; k < p.size(); ++k) {
-            const int v = p[k];
-            if (v == 0) {
-                foreground_ = background_ = "default";
-            } else if ((v == 38 || v == 48) && k + 4 < p.size() && p[k + 1] == 2) {
-                const std::string rgb = std::to_string(p[k + 2]) + "," + std::to_string(p[k + 3]) +
-                                        "," + std::to_string(p[k + 4]);
-                (v == 38 ? foreground_ : background_) = rgb;
-                k += 4;
-            } else if ((v >= 30 && v <= 37) || (v >= 90 && v <= 97)) {
-                foreground_ = std::to_string(v);
-            } else if (v >= 40 && v <= 47) {
-                background_ = std::to_string(v);
-            } else {
-                ADD_FAILURE() << "unexpected SGR " << v;
-            }
-        }
-    }
-
-    int columns_;
-    bool background_erase_;
-    bool single_byte_;
-    bool line_drawing_ = false;
-    std::vector<std::vector<Shown>> cells_;
-    int row_ = 1;
-    int column_ = 1;
-    bool wrap_ = false;
-    int top_ = 1;  // the scrolling region
-    int bottom_ = 25;
-    std::string foreground_ = "default";
-    std::string background_ = "default";
-    bool cursor_visible_ = true;
-    std::string cursor_shape_;
-};
-
-// The colours of the PC palette as the terminal is told them: ANSI numbers, and VGA values.
+// The PC's colours as the terminal is to show them: an entry of the ANSI palette (SGR 30-37
+// and 40-47 give 0-7, SGR 90-97 give 8-15), or the VGA colour.
 struct PcColour {
     int pc;
-    std::string foreground;  // SGR foreground parameter
-    std::string background;  // for 0-7 only
-    std::string rgb;
+    int ansi;
+    int red, green, blue;
 };
 const std::vector<PcColour> pc_colours = {
-    {0, "30", "40", "0,0,0"},      {1, "34", "44", "0,0,170"},     {2, "32", "42", "0,170,0"},
-    {3, "36", "46", "0,170,170"},  {4, "31", "41", "170,0,0"},     {5, "35", "45", "170,0,170"},
-    {6, "33", "43", "170,85,0"},   {7, "37", "47", "170,170,170"}, {8, "90", "", "85,85,85"},
-    {9, "94", "", "85,85,255"},    {10, "92", "", "85,255,85"},    {11, "96", "", "85,255,255"},
-    {12, "91", "", "255,85,85"},   {13, "95", "", "255,85,255"},   {14, "93", "", "255,255,85"},
-    {15, "97", "", "255,255,255"},
+    {0, 0, 0, 0, 0},      {1, 4, 0, 0, 170},      {2, 2, 0, 170, 0},      {3, 6, 0, 170, 170},
+    {4, 1, 170, 0, 0},    {5, 5, 170, 0, 170},    {6, 3, 170, 85, 0},     {7, 7, 170, 170, 170},
+    {8, 8, 85, 85, 85},   {9, 12, 85, 85, 255},   {10, 10, 85, 255, 85},  {11, 14, 85, 255, 255},
+    {12, 9, 255, 85, 85}, {13, 13, 255, 85, 255}, {14, 11, 255, 255, 85}, {15, 15, 255, 255, 255},
 };
 
-std::string shown_colour(int pc, bool truecolor, bool foreground) {
+TerminalColour shown_colour(int pc, bool truecolor) {
     const PcColour& c = pc_colours[static_cast<std::size_t>(pc)];
-    if (truecolor) return c.rgb;
-    return foreground ? c.foreground : pc_colours[static_cast<std::size_t>(pc & 7)].background;
+    return truecolor ? TerminalColour::rgb(c.red, c.green, c.blue)
+                     : TerminalColour::indexed(c.ansi);
 }
 
-// How a terminal shows a code: UTF-8 glyphs, or a glyph set's bytes on a single-byte one.
+// Passes when every cell, the cursor and its visibility show as the frame says, and nothing
+// shows beyond column 80; the message names the first difference.
+// How the terminal shows a code: its UTF-8 glyph, or what a glyph set sends for it.
 using ShownGlyph = std::function<std::string(unsigned char code)>;
-const ShownGlyph utf8_glyph = cp437_glyph_utf8;
 
-// Every cell, the cursor and its visibility as the frame says.
-void expect_shows(const VirtualTerminal& vt, const Frame& frame, bool truecolor,
-                  const ShownGlyph& shown_glyph = utf8_glyph) {
-    for (int r = 1; r <= 25; ++r) {
-        for (int c = 1; c <= 80; ++c) {
-            const Cell& cell = frame.at(r, c);
-            const auto& shown = vt.at(r, c);
-            ASSERT_EQ(shown.glyph, shown_glyph(cell.code)) << "row " << r << " column " << c;
-            ASSERT_EQ(shown.foreground, shown_colour(cell.foreground, truecolor, true))
-                << "row " << r << " column " << c;
-            ASSERT_EQ(shown.background, shown_colour(cell.background, truecolor, false))
-                << "row " << r << " column " << c;
+::testing::AssertionResult shows(const VtermScreen& screen, const Frame& frame, bool truecolor,
+                                 const ShownGlyph& shown_glyph = cp437_glyph_utf8) {
+    for (int r = 1; r <= screen_rows; ++r) {
+        for (int c = 1; c <= screen.columns(); ++c) {
+            const VtermScreen::Cell shown = screen.cell(r, c);
+            VtermScreen::Cell expected{" ", {}, {}};
+            if (c <= screen_columns) {
+                const Cell& cell = frame.at(r, c);
+                expected = {shown_glyph(cell.code), shown_colour(cell.foreground, truecolor),
+                            shown_colour(cell.background, truecolor)};
+            } else {
+                expected.foreground = shown.foreground;  // not seen on a blank
+            }
+            if (shown.glyph != expected.glyph || shown.foreground != expected.foreground ||
+                shown.background != expected.background)
+                return ::testing::AssertionFailure()
+                       << "row " << r << " column " << c << " shows '" << shown.glyph << "' in "
+                       << shown.foreground << " on " << shown.background << ", not '"
+                       << expected.glyph << "' in " << expected.foreground << " on "
+                       << expected.background;
         }
     }
-    for (int r = 1; r <= 25; ++r) {
-        for (int c = 81; c <= vt.columns(); ++c) {
-            ASSERT_EQ(vt.at(r, c).glyph, " ") << "row " << r << " column " << c;
-            ASSERT_EQ(vt.at(r, c).background, "default") << "row " << r << " column " << c;
-        }
-    }
-    ASSERT_EQ(vt.cursor_visible(), frame.cursor.visible);
-    if (frame.cursor.visible) {
-        ASSERT_EQ(vt.row(), frame.cursor.row);
-        ASSERT_EQ(vt.column(), frame.cursor.column);
-    }
+    const VtermScreen::Cursor cursor = screen.cursor();
+    if (cursor.visible != frame.cursor.visible)
+        return ::testing::AssertionFailure()
+               << "the cursor is " << (cursor.visible ? "" : "not ") << "visible";
+    if (cursor.visible && (cursor.row != frame.cursor.row || cursor.column != frame.cursor.column))
+        return ::testing::AssertionFailure()
+               << "the cursor is at " << cursor.row << "," << cursor.column << ", not "
+               << frame.cursor.row << "," << frame.cursor.column;
+    return ::testing::AssertionSuccess();
 }
 
-// A renderer that has drawn a blue screen (light grey on blue, cursor hidden) on a cleared
-// terminal, as every screen of the program starts.
-struct AfterBlueScreen {
-    Renderer renderer;
+// A renderer and the terminal it draws on, 25 rows of some width, showing a blue screen (light
+// grey on blue, cursor hidden) drawn after a clear, as every screen of the program starts.
+struct BlueTerminal {
+    TerminalStyle style;
+    bool latin1;
+    GlyphSet glyphs = latin1 ? GlyphSet::for_charset(test::latin1_bytes) : GlyphSet::utf8();
+    Renderer renderer{style, glyphs};
+    VtermScreen screen;
     Frame frame = filled(7, 1);
-    AfterBlueScreen() {
+
+    // A Latin-1 terminal, where lines and blocks come from the DEC special graphics set.
+    explicit BlueTerminal(int columns = 80, TerminalStyle terminal_style = {},
+                          bool latin1_terminal = false)
+        : style(terminal_style),
+          latin1(latin1_terminal),
+          screen(screen_rows, columns, terminal_style.background_erase) {
+        renderer.set_terminal_columns(columns);
         renderer.screen_cleared();
-        renderer.render(frame);
+        show();
     }
+    // The bytes that bring the terminal to the frame, fed to it (from Latin-1 as UTF-8).
+    std::string show() {
+        const std::string bytes = renderer.render(frame);
+        screen.feed(latin1 ? latin1_as_utf8(bytes) : bytes);
+        return bytes;
+    }
+    ::testing::AssertionResult shows_frame() const {
+        if (!latin1) return shows(screen, frame, style.truecolor);
+        return shows(screen, frame, style.truecolor, [&](unsigned char code) {
+            const Glyph& glyph = glyphs[code];
+            const std::string bytes(glyph.view());
+            return glyph.set == Glyph::Set::line_drawing ? dec_graphics.at(bytes[0])
+                                                         : latin1_as_utf8(bytes);
+        });
+    }
+
+    static std::string latin1_as_utf8(std::string_view bytes) {
+        std::string out;
+        for (const char c : bytes) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte < 0x80) {
+                out += c;
+            } else {
+                out += static_cast<char>(0xC0 | (byte >> 6));
+                out += static_cast<char>(0x80 | (byte & 0x3F));
+            }
+        }
+        return out;
+    }
+    // The DEC special graphics characters, as libvterm shows them (≤ and ≥ as slanted ones).
+    inline static const std::map<char, std::string> dec_graphics = {
+        {'`', "◆"}, {'a', "▒"}, {'f', "°"}, {'g', "±"}, {'j', "┘"}, {'k', "┐"}, {'l', "┌"},
+        {'m', "└"}, {'n', "┼"}, {'q', "─"}, {'t', "├"}, {'u', "┤"}, {'v', "┴"}, {'w', "┬"},
+        {'x', "│"}, {'y', "⩽"}, {'z', "⩾"}, {'{', "π"}, {'}', "£"}, {'~', "·"},
+    };
 };
 
 TEST(Renderer, UnchangedFrameSendsNothing) {
-    AfterBlueScreen s;
-    EXPECT_EQ(s.renderer.render(s.frame), "");
-    s.frame.cursor = CursorState{10, 20, true, 0, 13};
-    EXPECT_NE(s.renderer.render(s.frame), "");
-    EXPECT_EQ(s.renderer.render(s.frame), "");
+    BlueTerminal t;
+    EXPECT_EQ(t.show(), "");
+    t.frame.cursor = CursorState{10, 20, true, 0, 13};
+    EXPECT_NE(t.show(), "");
+    EXPECT_EQ(t.show(), "");
 }
 
 TEST(Renderer, ChangedCellsAloneAreSentWithTheCheapestMoves) {
@@ -353,40 +216,23 @@ TEST(Renderer, ChangedCellsAloneAreSentWithTheCheapestMoves) {
          "\x1b[5;10HX\b\b\b\x1b[2 q\x1b[?25h"},
     };
     for (const auto& c : cases) {
-        AfterBlueScreen s;
-        c.change(s.frame);
-        EXPECT_EQ(s.renderer.render(s.frame), synced(c.bytes)) << c.what;
+        BlueTerminal t;
+        c.change(t.frame);
+        EXPECT_EQ(t.show(), synced(c.bytes)) << c.what;
+        EXPECT_TRUE(t.shows_frame()) << c.what;
     }
 }
-
-// A renderer and the terminal it draws on, of some width, showing the blue screen.
-struct BlueTerminal {
-    Renderer renderer;
-    VirtualTerminal vt;
-    explicit BlueTerminal(int columns) : vt(columns) {
-        renderer.set_terminal_columns(columns);
-        vt.feed("\x1b[H\x1b[J");
-        renderer.screen_cleared();
-        show(filled(7, 1));
-    }
-    std::string show(const Frame& frame) {
-        const std::string bytes = renderer.render(frame);
-        vt.feed(bytes);
-        return bytes;
-    }
-};
 
 // EL would colour the cells beyond column 80 of a wider terminal: only a terminal known to be
 // 80 columns wide has its rows erased to the end.
 TEST(Renderer, RowEndsAreErasedToTheEndOnlyOnAnEightyColumnTerminal) {
     for (const int columns : {80, 100}) {
         BlueTerminal t(columns);
-        Frame frame = filled(7, 1);
-        put(frame, 5, 61, std::string(20, ' '), 7, 4);
-        EXPECT_EQ(t.show(frame),
+        put(t.frame, 5, 61, std::string(20, ' '), 7, 4);
+        EXPECT_EQ(t.show(),
                   columns == 80 ? "\x1b[5;61H\x1b[41m\x1b[K" : "\x1b[5;61H\x1b[41m\x1b[20X")
             << columns << " columns";
-        expect_shows(t.vt, frame, false);
+        EXPECT_TRUE(t.shows_frame()) << columns << " columns";
     }
 }
 
@@ -406,58 +252,66 @@ TEST(Renderer, RowsThatMovedAreMovedByTheTerminal) {
     for (const int columns : {80, 100}) {
         for (const auto& c : cases) {
             BlueTerminal t(columns);
-            Frame before = filled(7, 1);
             for (int row = 1; row <= 24; ++row)
-                put(before, row, 3, std::string(60, static_cast<char>(0xB0 + row)));
-            t.show(before);
-            Frame after = filled(7, 1);
+                put(t.frame, row, 3, std::string(60, static_cast<char>(0xB0 + row)));
+            t.show();
+            const Frame before = t.frame;
+            t.frame = filled(7, 1);
             for (int k = 0; k < c.count; ++k)
-                after.cells[c.to + k - 1] = before.cells[c.from + k - 1];
-            const std::string bytes = t.show(after);
+                t.frame.cells[c.to + k - 1] = before.cells[c.from + k - 1];
+            const std::string bytes = t.show();
             EXPECT_NE(bytes.find(c.region), std::string::npos) << c.what;
             EXPECT_NE(bytes.find(c.lines), std::string::npos) << c.what;
             EXPECT_LT(bytes.size(), 180u * c.count) << c.what << ": the rows were sent again";
-            expect_shows(t.vt, after, false);
-            EXPECT_EQ(t.renderer.render(after), "") << c.what;
+            EXPECT_TRUE(t.shows_frame()) << c.what << ", " << columns << " columns";
+            EXPECT_EQ(t.show(), "") << c.what;
         }
     }
 }
 
 TEST(Renderer, OnlyFramesOfMoreThanAFewBytesAreSynchronized) {
-    AfterBlueScreen s;
-    put(s.frame, 12, 40, "5");
-    EXPECT_EQ(s.renderer.render(s.frame), "\x1b[12;40H5");
-    put(s.frame, 12, 1, std::string(80, 'x'));
-    const std::string bytes = s.renderer.render(s.frame);
+    BlueTerminal t;
+    put(t.frame, 12, 40, "5");
+    EXPECT_EQ(t.show(), "\x1b[12;40H5");
+    put(t.frame, 12, 1, std::string(80, 'x'));
+    const std::string bytes = t.show();
     EXPECT_EQ(bytes.substr(0, begin.size()), begin);
     EXPECT_EQ(bytes.substr(bytes.size() - end.size()), end);
 }
 
 TEST(Renderer, CursorFollowsTheModel) {
-    // Each step changes the cursor of the frame drawn before it; the bytes are what it costs.
+    // Each step changes the cursor of the frame drawn before it; the bytes are what it costs,
+    // and the terminal then shows a steady cursor of that shape.
+    using Shape = VtermScreen::Shape;
     struct Step {
         const char* what;
         CursorState cursor;
         std::string bytes;
+        Shape shape;
     };
     const std::vector<Step> steps = {
-        {"shown as a full block", {12, 5, true, 0, 13}, "\x1b[12;5H\x1b[2 q\x1b[?25h"},
-        {"moved right along its row", {12, 9, true, 0, 13}, "    "},
-        {"moved down and left", {20, 2, true, 0, 13}, "\x1b[20;2H"},
-        {"hidden", {20, 2, false, 0, 13}, "\x1b[?25l"},
-        {"moved while hidden", {3, 3, false, 0, 13}, ""},
-        {"shown again where it now is", {3, 3, true, 0, 13}, "\x1b[3;3H\x1b[?25h"},
-        {"an underline", {3, 3, true, 6, 7}, "\x1b[4 q"},
-        {"the MDA underline", {3, 3, true, 12, 13}, ""},
-        {"the lower half of a tall cell", {3, 3, true, 7, 13}, ""},
-        {"most of the cell", {3, 3, true, 2, 13}, "\x1b[2 q"},
-        {"in column 80, as after a pending wrap", {3, 80, true, 2, 13}, "\x1b[80G"},
+        {"shown as a full block",
+         {12, 5, true, 0, 13},
+         "\x1b[12;5H\x1b[2 q\x1b[?25h",
+         Shape::block},
+        {"moved right along its row", {12, 9, true, 0, 13}, "    ", Shape::block},
+        {"moved down and left", {20, 2, true, 0, 13}, "\x1b[20;2H", Shape::block},
+        {"hidden", {20, 2, false, 0, 13}, "\x1b[?25l", Shape::block},
+        {"moved while hidden", {3, 3, false, 0, 13}, "", Shape::block},
+        {"shown again where it now is", {3, 3, true, 0, 13}, "\x1b[3;3H\x1b[?25h", Shape::block},
+        {"an underline", {3, 3, true, 6, 7}, "\x1b[4 q", Shape::underline},
+        {"the MDA underline", {3, 3, true, 12, 13}, "", Shape::underline},
+        {"the lower half of a tall cell", {3, 3, true, 7, 13}, "", Shape::underline},
+        {"most of the cell", {3, 3, true, 2, 13}, "\x1b[2 q", Shape::block},
+        {"in column 80, as after a pending wrap", {3, 80, true, 2, 13}, "\x1b[80G", Shape::block},
     };
-    AfterBlueScreen s;
+    BlueTerminal t;
     for (const auto& step : steps) {
-        s.frame.cursor = step.cursor;
-        EXPECT_EQ(s.renderer.render(s.frame), step.bytes.empty() ? "" : synced(step.bytes))
-            << step.what;
+        t.frame.cursor = step.cursor;
+        EXPECT_EQ(t.show(), step.bytes.empty() ? "" : synced(step.bytes)) << step.what;
+        EXPECT_TRUE(t.shows_frame()) << step.what;
+        EXPECT_EQ(t.screen.cursor().shape, step.shape) << step.what;
+        EXPECT_FALSE(t.screen.cursor().blinking) << step.what;
     }
 }
 
@@ -482,22 +336,26 @@ TEST(Renderer, LinuxConsoleGetsItsOwnCursorSizes) {
     }
 }
 
+// The 16-colour form uses only the SGR colours every ANSI terminal has.
 TEST(Renderer, PcColoursMapToTheTerminalsColours) {
+    const auto sgr = [](int pc, bool truecolor, bool foreground) {
+        const PcColour& c = pc_colours[static_cast<std::size_t>(pc)];
+        if (truecolor)
+            return std::string(foreground ? "38" : "48") + ";2;" + std::to_string(c.red) + ";" +
+                   std::to_string(c.green) + ";" + std::to_string(c.blue);
+        return std::to_string(!foreground  ? 40 + c.ansi
+                              : c.ansi < 8 ? 30 + c.ansi
+                                           : 90 + c.ansi - 8);
+    };
     for (const bool truecolor : {false, true}) {
         for (const auto& c : pc_colours) {
             Renderer renderer(TerminalStyle{truecolor, false});
             renderer.screen_cleared();
-            Frame frame = filled(c.pc, c.pc & 7);
-            const std::string bytes = renderer.render(frame);
+            const std::string bytes = renderer.render(filled(c.pc, c.pc & 7));
             const std::string expected =
-                truecolor ? "\x1b[38;2;" + c.rgb + ";48;2;" +
-                                pc_colours[static_cast<std::size_t>(c.pc & 7)].rgb + "m"
-                          : "\x1b[" + c.foreground + ";" +
-                                pc_colours[static_cast<std::size_t>(c.pc & 7)].background + "m";
-            std::string sgr = expected;
-            for (char& ch : sgr)
-                if (ch == ',') ch = ';';
-            EXPECT_EQ(bytes.substr(begin.size() + std::string("\x1b[?25l").size(), sgr.size()), sgr)
+                "\x1b[" + sgr(c.pc, truecolor, true) + ";" + sgr(c.pc & 7, truecolor, false) + "m";
+            EXPECT_EQ(bytes.substr(begin.size() + std::string("\x1b[?25l").size(), expected.size()),
+                      expected)
                 << "PC colour " << c.pc << (truecolor ? " in 24-bit colour" : "");
         }
     }
@@ -505,33 +363,42 @@ TEST(Renderer, PcColoursMapToTheTerminalsColours) {
 
 TEST(Renderer, RedrawClearsThenDrawsEveryCell) {
     Renderer renderer;
-    VirtualTerminal vt(80);
+    VtermScreen screen(screen_rows, screen_columns);
     Frame frame = filled(7, 1);
     put(frame, 10, 30, "Votre choix");
-    vt.feed(renderer.render(frame));
+    screen.feed(renderer.render(frame));
     const std::string bytes = renderer.redraw(frame);
     EXPECT_EQ(bytes.substr(0, begin.size() + 10), std::string(begin) + "\x1b[0m\x1b[H\x1b[J");
-    vt.feed("\x1b[H\x1b[31mjunk");  // what the terminal showed besides the frame
-    vt.feed(bytes);
-    expect_shows(vt, frame, false);
+    screen.feed("\x1b[H\x1b[31mjunk");  // what the terminal showed besides the frame
+    screen.feed(bytes);
+    EXPECT_TRUE(shows(screen, frame, false));
     EXPECT_EQ(renderer.render(frame), "");
 }
 
 // Frames of random texts, colours and cursors, one after the other: after each one's bytes the
-// terminal shows exactly that frame, whether it is 80 columns wide or wider, in both colour
-// modes, and on a terminal that erases in its default colours.
-// Random edits, and blocks of rows moved, frame after frame: the terminal shows each frame.
-// On a Latin-1 terminal, where lines and blocks come from the DEC set, every frame also
-// leaves the terminal in ASCII.
-void random_run(unsigned seed, Renderer& renderer, VirtualTerminal& vt, bool truecolor,
-                const ShownGlyph& shown_glyph) {
-    std::mt19937 random(seed);
+// terminal shows exactly that frame, on 80 columns or more, in both colour forms, with and
+// without background colour erase. The run is the same every time unless --gtest_random_seed
+// (or --gtest_shuffle with --gtest_repeat) asks for others.
+struct RandomRun {
+    const char* name;
+    int columns;
+    TerminalStyle style;
+    bool latin1 = false;
+    friend void PrintTo(const RandomRun& run, std::ostream* out) { *out << run.name; }
+};
+class TerminalShowsEveryFrame : public ::testing::TestWithParam<RandomRun> {};
+
+TEST_P(TerminalShowsEveryFrame, OfARandomRun) {
+    const RandomRun& run = GetParam();
+    const unsigned seed = static_cast<unsigned>(::testing::UnitTest::GetInstance()->random_seed());
+    std::seed_seq seeds{
+        seed, static_cast<unsigned>(run.columns), static_cast<unsigned>(run.style.truecolor),
+        static_cast<unsigned>(run.style.background_erase), static_cast<unsigned>(run.latin1)};
+    std::mt19937 random(seeds);
     const auto pick = [&](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(random);
     };
-    vt.feed("\x1b[H\x1b[J");
-    renderer.screen_cleared();
-    Frame frame = filled(7, 1);
+    BlueTerminal t(run.columns, run.style, run.latin1);
     for (int step = 0; step < 300; ++step) {
         const int edits = pick(0, 6);
         for (int e = 0; e < edits; ++e) {
@@ -542,67 +409,47 @@ void random_run(unsigned seed, Renderer& renderer, VirtualTerminal& vt, bool tru
             const bool blanks = pick(0, 2) == 0;
             for (int k = 0; k < length; ++k)
                 codes += static_cast<char>(!blanks && pick(0, 1) ? pick(0, 255) : ' ');
-            put(frame, row, column, codes, pick(0, 15), pick(0, 7));
+            put(t.frame, row, column, codes, pick(0, 15), pick(0, 7));
         }
         if (pick(0, 4) == 0) {  // a block of rows of the text window moved
             const int count = pick(1, 12), from = pick(1, 25 - count), to = pick(1, 25 - count);
-            const Frame before = frame;
-            for (int k = 0; k < count; ++k) frame.cells[to + k - 1] = before.cells[from + k - 1];
+            const Frame before = t.frame;
+            for (int k = 0; k < count; ++k) t.frame.cells[to + k - 1] = before.cells[from + k - 1];
         }
-        frame.cursor = CursorState{pick(1, 25), pick(1, 80), pick(0, 3) != 0, pick(0, 13), 13};
-        vt.feed(renderer.render(frame));
-        expect_shows(vt, frame, truecolor, shown_glyph);
-        if (!::testing::Test::HasFatalFailure() && vt.line_drawing())
-            ADD_FAILURE() << "the frame leaves the DEC set selected";
-        if (::testing::Test::HasFailure()) {
-            ADD_FAILURE() << "at step " << step;
-            return;
-        }
+        t.frame.cursor = CursorState{pick(1, 25), pick(1, 80), pick(0, 3) != 0, pick(0, 13), 13};
+        const std::string bytes = t.show();
+        ASSERT_TRUE(t.shows_frame()) << "at step " << step << " of seed " << seed;
+        // What comes after a frame is written in ASCII.
+        const std::size_t dec = bytes.rfind("\x1b(0");
+        ASSERT_TRUE(dec == std::string::npos || bytes.rfind("\x1b(B") > dec)
+            << "the DEC set is left selected at step " << step << " of seed " << seed;
     }
 }
 
-TEST(Renderer, TerminalShowsEveryFrameOfARandomRun) {
-    for (const int columns : {80, 100}) {
-        for (const bool truecolor : {false, true}) {
-            for (const bool background_erase : {true, false}) {
-                SCOPED_TRACE(std::to_string(columns) + " columns" +
-                             (background_erase ? "" : ", no background erase"));
-                Renderer renderer(TerminalStyle{truecolor, false, background_erase});
-                renderer.set_terminal_columns(columns);
-                VirtualTerminal vt(columns, background_erase);
-                random_run(static_cast<unsigned>(columns) + truecolor + 2 * background_erase,
-                           renderer, vt, truecolor, utf8_glyph);
-            }
-        }
-    }
-}
-
-TEST(Renderer, Latin1TerminalShowsEveryFrameOfARandomRun) {
-    const GlyphSet glyphs = GlyphSet::for_charset(test::latin1_bytes);
-    const ShownGlyph shown = [&](unsigned char code) {
-        const Glyph& glyph = glyphs[code];
-        return (glyph.set == Glyph::Set::line_drawing ? "dec:" : "") + std::string(glyph.view());
-    };
-    for (const int columns : {80, 100}) {
-        SCOPED_TRACE(std::to_string(columns) + " columns");
-        Renderer renderer(TerminalStyle{}, glyphs);
-        renderer.set_terminal_columns(columns);
-        VirtualTerminal vt(columns, true, true);
-        random_run(static_cast<unsigned>(columns), renderer, vt, false, shown);
-    }
-}
+INSTANTIATE_TEST_SUITE_P(
+    Renderer, TerminalShowsEveryFrame,
+    ::testing::Values(
+        RandomRun{"80 columns", 80, {}}, RandomRun{"80 columns, 24-bit colour", 80, {true, false}},
+        RandomRun{"80 columns, no background erase", 80, {false, false, false}},
+        RandomRun{"80 columns, 24-bit colour, no background erase", 80, {true, false, false}},
+        RandomRun{"100 columns", 100, {}},
+        RandomRun{"100 columns, 24-bit colour", 100, {true, false}},
+        RandomRun{"100 columns, no background erase", 100, {false, false, false}},
+        RandomRun{"100 columns, 24-bit colour, no background erase", 100, {true, false, false}},
+        RandomRun{"80 columns, Latin-1", 80, {}, true},
+        RandomRun{"100 columns, Latin-1", 100, {}, true}),
+    test::by_case_name);
 
 // Lines switch to the DEC set and back only where a glyph needs it: blanks, capitals and
 // digits show the same in both.
 TEST(Renderer, DecSetIsSelectedOnlyWhereNeeded) {
-    Renderer renderer(TerminalStyle{}, GlyphSet::for_charset(test::latin1_bytes));
-    renderer.screen_cleared();
-    Frame frame = filled(7, 1);
-    put(frame, 1, 1, "\xC9\xCD A \xCD\xBBr\x82");  // ╔═ A ═╗r é
-    const std::string bytes = renderer.render(frame);
+    BlueTerminal t(80, {}, true);
+    put(t.frame, 1, 1, "\xC9\xCD A \xCD\xBBr\x82");  // ╔═ A ═╗r é
+    const std::string bytes = t.show();
     EXPECT_NE(bytes.find("\x1b(0lq A qk\x1b(Br\xE9"), std::string::npos)
         << ::testing::PrintToString(bytes);
-    EXPECT_EQ(renderer.render(frame), "");
+    EXPECT_TRUE(t.shows_frame());
+    EXPECT_EQ(t.show(), "");
 }
 
 TEST(TerminalStyle, ChosenFromTermAndColorterm) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/cp437.h"
+#include "support/case_name.h"
 #include "support/screen_text.h"
 #include "support/scripted_terminal.h"
 
@@ -160,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
               0, 6, 1},
     WriteCase{"ZoneFromPendingWrapIsOneLineEnd", 5, 1, {text(dots), zone()}, {{5, dots}}, 0, 6, 1},
     WriteCase{"ZoneAtColumnOneOfRow24WritesBlanks", 24, 1, {zone()}, {{24, ""}}, 0, 24, 15}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::by_case_name);
 // clang-format on
 
 struct ControlCase {
@@ -208,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                   ControlCase{"Down", 31, 5, 5, 6, 5},
                   ControlCase{"DownStaysOnRow24", 31, 24, 5, 24, 5},
                   ControlCase{"DownStaysOnRow25", 31, 25, 5, 25, 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::by_case_name);
 // clang-format on
 
 TEST(ConsoleColours, ClearingAndScrollingFillInTheCurrentColours) {

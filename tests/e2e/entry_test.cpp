@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/pane_cells.h"
+#include "support/program_steps.h"
 #include "support/tmux_session.h"
 
 namespace orbical::e2e {
@@ -50,13 +51,7 @@ bool longitude_shows(TmuxSession& session, const std::string& field) {
 
 TEST(EntryEndToEnd, LocationFieldsEditInYellowWithDotsAndStepBack) {
     TmuxSession session(std::string("env -u COLORTERM ") + ORBICAL_BINARY);
-    ASSERT_TRUE(session.wait_for_text("appuyer sur une touche ."));
-    session.send_keys({"Space"});
-    ASSERT_TRUE(session.wait_for_text("M E N U"));
-    session.send_text("c");
-    ASSERT_TRUE(session.wait_for_text("se déroule en deux temps"));
-    session.send_text("V");
-    ASSERT_TRUE(session.wait_for_text("Situation Géographique de l'Antenne"));
+    ASSERT_NO_FATAL_FAILURE(open_location_screen(session));
     ASSERT_TRUE(longitude_shows(session, "....,.."));
 
     session.send_text("12");

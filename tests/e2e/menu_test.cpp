@@ -19,18 +19,11 @@ std::string program_then_status() {
 }
 
 // Rows 1-24 of the pane against the expected rows; row 25 is the terminal's own.
-::testing::AssertionResult pane_shows(TmuxSession& session, std::vector<std::string> expected) {
-    std::vector<std::string> actual = session.rows();
-    actual.resize(25);
-    expected.resize(25);
-    std::string diff;
-    for (int r = 0; r < 24; ++r) {
-        if (actual[r] != expected[r])
-            diff += "row " + std::to_string(r + 1) + "\n  expected: [" + expected[r] +
-                    "]\n  actual:   [" + actual[r] + "]\n";
-    }
-    if (diff.empty()) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the pane differs:\n" << diff;
+::testing::AssertionResult pane_shows(TmuxSession& session,
+                                      const std::vector<std::string>& expected) {
+    const auto same = test::rows_match(session.rows(), expected, 24);
+    if (same) return same;
+    return ::testing::AssertionFailure() << "the pane differs:\n" << same.message();
 }
 
 // Sends the keys, then waits until the pane shows the text and then the whole golden screen

@@ -13,6 +13,7 @@
 namespace orbical {
 namespace {
 
+using test::cell_codes;
 using test::colours_are;
 using test::concat;
 using test::Keys;
@@ -23,14 +24,6 @@ using test::typed;
 
 const Keys shift_tab = {extended_key(scan::shift_tab)};
 const Keys end_key = {extended_key(scan::end)};
-
-// count cells of a row from a column, as codes.
-std::string cells(const Frame& frame, int row, int column, int count) {
-    std::string out;
-    for (int c = column; c < column + count; ++c)
-        out.push_back(static_cast<char>(frame.at(row, c).code));
-    return out;
-}
 
 // Runs a screen routine; `result` gets its answer when it returns.
 Outcome run_screen(ProgramRun& run, Action (*screen)(ProgramState&), Action& result) {
@@ -84,8 +77,8 @@ TEST(LocationEntry, LaterVisitOffersTheKeptTextsPartByPart) {
 
     // The screen is drawn with dots everywhere; a part shows its text once it is opened.
     ASSERT_EQ(run_screen(run, enter_location, result), Outcome::waiting);
-    EXPECT_EQ(cells(run.frame(), 11, 60, 7), "6...,..");
-    EXPECT_EQ(cells(run.frame(), 14, 60, 7), "....,..");
+    EXPECT_EQ(cell_codes(run.frame(), 11, 60, 7), "6...,..");
+    EXPECT_EQ(cell_codes(run.frame(), 14, 60, 7), "....,..");
 
     run.terminal.add_keys(typed("\r\r\r\r"));
     ASSERT_EQ(run_screen(run, enter_location, result), Outcome::waiting);

@@ -8,15 +8,17 @@
 #include <utility>
 #include <vector>
 
-#include "console/cp437.h"
 #include "console/key.h"
 #include "entry/field_editor_state.h"
+#include "support/case_name.h"
 #include "support/program_run.h"
+#include "support/screen_text.h"
 
 namespace orbical {
 namespace {
 
 using test::concat;
+using test::ext;
 using test::Keys;
 using test::Outcome;
 using test::ProgramRun;
@@ -26,11 +28,6 @@ using Tones = std::vector<std::pair<int, double>>;
 constexpr int field_row = 11;
 constexpr int field_column = 60;
 
-Keys ext(std::initializer_list<int> scan_codes) {
-    Keys out;
-    for (const int s : scan_codes) out.push_back(extended_key(s));
-    return out;
-}
 Keys codes(std::initializer_list<int> character_codes) {
     Keys out;
     for (const int c : character_codes) out.push_back(char_key(c));
@@ -39,10 +36,7 @@ Keys codes(std::initializer_list<int> character_codes) {
 
 // The field's cells as they show on screen, in UTF-8.
 std::string field_cells(const Frame& frame, int length) {
-    std::string out;
-    for (int c = field_column; c < field_column + length; ++c)
-        out += cp437_glyph_utf8(frame.at(field_row, c).code);
-    return out;
+    return test::cell_glyphs(frame, field_row, field_column, length);
 }
 
 void press_all(FieldEditorState& field, const Keys& script) {
@@ -225,7 +219,7 @@ TEST_P(FieldEditorEditing, TextCursorCellsAndTones) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, FieldEditorEditing, ::testing::ValuesIn(editing_cases),
-                         [](const auto& info) { return "case_" + std::to_string(info.index); });
+                         test::by_case_name);
 
 // Keys that end the field: the returned text, the ending key and the last display.
 struct EndingCase {
@@ -290,7 +284,7 @@ TEST_P(FieldEditorEnding, ResultKeyAndLastDisplay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, FieldEditorEnding, ::testing::ValuesIn(ending_cases),
-                         [](const auto& info) { return "case_" + std::to_string(info.index); });
+                         test::by_case_name);
 
 // A terminal that runs a hook at the first key poll, when the field has just opened.
 class HookedTerminal : public test::ScriptedTerminal {

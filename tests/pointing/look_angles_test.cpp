@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <ostream>
 #include <string>
+
+#include "support/case_name.h"
 
 namespace orbical {
 namespace {
@@ -91,12 +92,7 @@ TEST_P(LookAngleCases, GiveTheBearingTheSideOfSouthAndTheElevation) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LookAngles, LookAngleCases, ::testing::ValuesIn(cases),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char ch : info.param.name)
-                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             return name;
-                         });
+                         test::by_case_name);
 
 TEST(LookAngles, NeverGiveANaNOnTheEquator) {
     for (const float orbit : {-3.0f, -1.0f, -0.0f, 0.0f, 1.0f, 3.0f}) {

@@ -57,7 +57,9 @@ INSTANTIATE_TEST_SUITE_P(Results, ResultsScreens,
                          ::testing::Values(Site{"results_east_of_south.txt", 48, 6, 3},
                                            Site{"results_due_south.txt", 48, 19.2f, 3},
                                            Site{"results_west_of_south.txt", 48, -5.5f, 12},
-                                           Site{"results_below_horizon.txt", 75, 6, 1}),
+                                           Site{"results_below_horizon.txt", 75, 6, 1},
+                                           // The manual's example: Paris, satellite 3.
+                                           Site{"results_paris.txt", 48.85f, 2.35f, 3}),
                          [](const auto& info) {
                              const std::string& name = info.param.golden;
                              return name.substr(0, name.find('.'));

@@ -8,44 +8,12 @@
 #include "console/cp437.h"
 #include "console/key.h"
 #include "support/program_run.h"
-#include "support/screen_text.h"
 
 namespace orbical {
 namespace {
 
 using test::Outcome;
 using test::ProgramRun;
-
-// What the user sees while the screen waits for its key: the whole screen, without cursor.
-TEST(TitleScreen, MatchesTheGoldenScreen) {
-    ProgramRun run;
-    ASSERT_EQ(run.run(show_title_screen), Outcome::waiting);
-    const Frame& shown = run.terminal.last_presented();
-    EXPECT_TRUE(test::screen_matches(shown, "title.txt"));
-    EXPECT_TRUE(test::colours_are(shown, 1, 24, 7, 1));
-    EXPECT_FALSE(shown.cursor.visible);
-}
-
-// Whatever the key, it ends the screen silently and leaves the cursor hidden.
-TEST(TitleScreen, AnyKeyEndsItWithoutABeep) {
-    const Key any_keys[] = {
-        char_key('a'),
-        keys::enter,
-        keys::escape,
-        char_key(' '),
-        extended_key(scan::left),
-        extended_key(scan::f1),
-        extended_key(scan::page_down),
-    };
-    for (const Key key : any_keys) {
-        SCOPED_TRACE(::testing::PrintToString(key));
-        ProgramRun run({key});
-        ASSERT_EQ(run.run(show_title_screen), Outcome::returned);
-        EXPECT_EQ(run.terminal.keys_left(), 0u);
-        EXPECT_EQ(run.terminal.bells(), 0);
-        EXPECT_FALSE(run.frame().cursor.visible);
-    }
-}
 
 // The block letters: only double-line strokes, each letter in its own cell with a blank
 // column between cells, the I on a centre stem.

@@ -4,18 +4,13 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "state/program_state.h"
+#include "support/key_script.h"
 #include "support/scripted_terminal.h"
 
 namespace orbical::test {
-
-// One key per character of a UTF-8 text ("6\r" is the keys 6 and Enter).
-Keys typed(std::string_view utf8);
-// Joins key lists: concat({typed("12"), {keys::left}, typed("\r")}).
-Keys concat(std::initializer_list<Keys> parts);
 
 enum class Outcome {
     returned,  // the routine returned

@@ -15,8 +15,19 @@ std::string rtrim(std::string s) {
 }  // namespace
 
 std::string screen_row(const Frame& frame, int row) {
+    return cell_glyphs(frame, row, 1, screen_columns);
+}
+
+std::string cell_glyphs(const Frame& frame, int row, int column, int count) {
     std::string out;
-    for (const Cell& cell : frame.cells[row - 1]) out += cp437_glyph_utf8(cell.code);
+    for (int c = column; c < column + count; ++c) out += cp437_glyph_utf8(frame.at(row, c).code);
+    return out;
+}
+
+std::string cell_codes(const Frame& frame, int row, int column, int count) {
+    std::string out;
+    for (int c = column; c < column + count; ++c)
+        out.push_back(static_cast<char>(frame.at(row, c).code));
     return out;
 }
 
@@ -40,16 +51,25 @@ std::vector<std::string> golden_rows(const std::string& name) {
 ::testing::AssertionResult screen_matches(const Frame& frame, const std::string& golden_name) {
     const auto expected = golden_rows(golden_name);
     if (expected.empty()) return ::testing::AssertionFailure() << "no golden file " << golden_name;
-    const auto actual = text_rows(frame);
+    const auto same = rows_match(text_rows(frame), expected, screen_rows);
+    if (same) return same;
+    return ::testing::AssertionFailure() << golden_name << " differs:\n" << same.message();
+}
+
+::testing::AssertionResult rows_match(const std::vector<std::string>& actual,
+                                      const std::vector<std::string>& expected, int count) {
+    const auto row = [](const std::vector<std::string>& rows, std::size_t r) {
+        return r < rows.size() ? rows[r] : std::string();
+    };
     std::ostringstream diff;
-    for (std::size_t r = 0; r < actual.size(); ++r) {
-        if (actual[r] != expected[r]) {
-            diff << "row " << r + 1 << "\n  expected: [" << expected[r] << "]\n  actual:   ["
-                 << actual[r] << "]\n";
+    for (std::size_t r = 0; r < static_cast<std::size_t>(count); ++r) {
+        if (row(actual, r) != row(expected, r)) {
+            diff << "row " << r + 1 << "\n  expected: [" << row(expected, r) << "]\n  actual:   ["
+                 << row(actual, r) << "]\n";
         }
     }
     if (diff.str().empty()) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << golden_name << " differs:\n" << diff.str();
+    return ::testing::AssertionFailure() << diff.str();
 }
 
 ::testing::AssertionResult colours_are(const Frame& frame, int first_row, int last_row,

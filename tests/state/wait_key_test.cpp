@@ -4,6 +4,7 @@
 
 #include "console/key.h"
 #include "state/program_state.h"
+#include "support/case_name.h"
 #include "support/program_run.h"
 
 namespace orbical {
@@ -46,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                   KeyCase{"Left", keys::left, true},
                   KeyCase{"ShiftTab", keys::shift_tab, true},
                   KeyCase{"F12", extended_key(scan::f12), true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::by_case_name);
 // clang-format on
 
 TEST(WaitKeyOrder, TakesKeysInTurnAndWaitsWhenNoneIsLeft) {

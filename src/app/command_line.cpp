@@ -1,0 +1,80 @@
+#include "app/command_line.h"
+
+#include <cstdio>
+
+#include "app/version.h"
+
+namespace orbical {
+
+namespace {
+
+constexpr std::string_view usage =
+    "Usage : orbical [-h | --help | --version]\n"
+    "\n"
+    "ORBICAL indique où pointer une antenne parabolique vers un satellite\n"
+    "géostationnaire. On tape la longitude et la latitude du lieu de l'antenne,\n"
+    "on choisit un satellite dans la liste ou on tape sa position orbitale ; le\n"
+    "programme donne l'azimut (cap de l'antenne, 180 plein sud) et le site\n"
+    "(élévation au-dessus de l'horizon).\n"
+    "\n"
+    "Le programme occupe tout l'écran : il lui faut un terminal interactif d'au\n"
+    "moins 80 × 25 caractères.\n"
+    "\n"
+    "Touches du menu principal :\n"
+    "  E  explications des calculs\n"
+    "  C  calculs de pointage d'antenne\n"
+    "  L  liste des satellites disponibles\n"
+    "  A  auteurs de ce programme et conditions d'utilisation\n"
+    "  Q  quitter\n"
+    "\n"
+    "Options :\n"
+    "  -h, --help     affiche cette aide\n"
+    "      --version  affiche la version du programme\n"
+    "\n"
+    "Variables d'environnement :\n"
+    "  TERM           le type du terminal (couleurs, curseur, touches)\n"
+    "  COLORTERM      truecolor ou 24bit : les couleurs exactes de l'écran PC\n"
+    "  STY            posée par GNU screen, qui est alors reconnu\n"
+    "  ORBICAL_SOUND  auto, audio ou bell : les tonalités sur la carte son ou par la\n"
+    "                 sonnerie du terminal ; auto (par défaut) : la carte son, sauf\n"
+    "                 sous SSH et sur la console Linux\n"
+    "  SSH_CONNECTION, SSH_CLIENT, SSH_TTY\n"
+    "                 posées sous SSH, qui est alors reconnu\n"
+    "  LC_ALL, LC_CTYPE, LANG\n"
+    "                 la locale, dont le jeu de caractères est celui du terminal\n"
+    "\n"
+    "Le manuel : man orbical\n";
+
+}  // namespace
+
+std::optional<CommandLineReply> reply_to_command_line(std::span<const std::string_view> arguments) {
+    for (const std::string_view argument : arguments) {
+        if (argument != "--help" && argument != "-h" && argument != "--version")
+            return CommandLineReply{CommandLineReply::Stream::error,
+                                    "orbical : argument inconnu « " + printable(argument) +
+                                        " » ; orbical --help donne l'usage.\n",
+                                    2};
+    }
+    if (arguments.empty()) return std::nullopt;
+    if (arguments.front() == "--version")
+        return CommandLineReply{CommandLineReply::Stream::output,
+                                std::string("orbical ") + program_version + "\n", 0};
+    return CommandLineReply{CommandLineReply::Stream::output, std::string(usage), 0};
+}
+
+std::string printable(std::string_view argument) {
+    std::string text;
+    for (const char c : argument) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < 0x20 || code == 0x7f) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", code);
+            text += escaped;
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
+}  // namespace orbical
