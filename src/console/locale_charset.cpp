@@ -3,7 +3,9 @@
 #include <iconv.h>
 #include <langinfo.h>
 
+#include <cctype>
 #include <clocale>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,9 +47,30 @@ private:
     iconv_t cd_;
 };
 
+// The locale for character types as the environment names it.
+std::string_view locale_name() {
+    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') return value;
+    }
+    return "";
+}
+
+// A name that says UTF-8, or no locale chosen: the locale's data need not be loaded (a UTF-8
+// locale's tables weigh a third of a megabyte).
+bool keeps_utf8(std::string_view name) {
+    const std::size_t dot = name.find('.');
+    std::string codeset(dot == std::string_view::npos ? "" : name.substr(dot + 1));
+    codeset = codeset.substr(0, codeset.find('@'));
+    for (char& c : codeset) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name.empty() || name == "C" || name == "POSIX" || codeset == "utf-8" ||
+           codeset == "utf8";
+}
+
 }  // namespace
 
 LocaleCharset locale_charset() {
+    if (keeps_utf8(locale_name())) return {};
     const char* locale = std::setlocale(LC_CTYPE, "");
     if (locale == nullptr) return {};
     const std::string_view name = locale;
