@@ -116,7 +116,7 @@ void restore_flags() {
 
 // Async-signal-safe: gives the terminal its state back, once, and puts the cursor at column
 // 1 of the row below the last row. From a signal's handler the bytes the terminal does not
-// take at once are given up.
+// take within a tenth of a second are given up.
 void hand_back(int when, bool from_signal) {
     if (!shared.raw_mode) return;
     shared.raw_mode = 0;

@@ -32,39 +32,46 @@ bool same_mode(const termios& a, const termios& b) {
            a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
 }
 
-// At the menu, E typed on and on into a terminal that no longer reads (the explanations, then
-// any key back to the menu, each a whole screen), until the screens fill its output and the
-// program waits to write (or, where the terminal is non-blocking, has waited a while).
+// At the menu, keys that it refuses with a bell typed on and on (a typeahead's worth at a
+// time) into a terminal that no longer reads, until the bells fill its output to the last
+// byte and the program waits to write (or, where the terminal is non-blocking, has waited a
+// while). Whole screens would leave room for a short write.
 ::testing::AssertionResult fill_output(PtyProgram& program, bool until_blocked = true) {
     if (!program.wait_for_text("appuyer sur une touche") || !program.type(" ") ||
         !program.wait_for_text("M E N U"))
         return ::testing::AssertionFailure() << "the menu does not show";
     program.set_reading(false);
-    const auto deadline = std::chrono::steady_clock::now() + (until_blocked ? 10s : 1s);
+    const std::string refused(15, 'x');
+    const auto deadline = std::chrono::steady_clock::now() + (until_blocked ? 20s : 1s);
     while (std::chrono::steady_clock::now() < deadline) {
         if (until_blocked && program.blocked_call() == SYS_write)
             return ::testing::AssertionSuccess();
-        program.type("e", 20ms);
-        std::this_thread::sleep_for(2ms);  // time to draw it, as keys that come slowly leave
+        program.type(refused, 20ms);
+        std::this_thread::sleep_for(200us);
     }
     if (!until_blocked) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << "the program is not blocked writing but in " << program.blocked_call();
 }
 
-TEST(Signals, EndTheProgramAtOnceWhileItsOutputIsBlocked) {
-    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
-        SCOPED_TRACE(strsignal(signal));
-        PtyProgram program(program_options());
-        const termios before = program.terminal_mode();
-        ASSERT_TRUE(fill_output(program));
-        kill(program.pid(), signal);
-        const auto status = program.wait_for_exit(1000ms);
-        ASSERT_TRUE(status && WIFSIGNALED(*status) && WTERMSIG(*status) == signal)
-            << describe_status(status);
-        EXPECT_TRUE(same_mode(program.terminal_mode(), before));
-    }
+class BlockedOutput : public ::testing::TestWithParam<int> {};
+
+TEST_P(BlockedOutput, SignalEndsTheProgramAtOnce) {
+    const int signal = GetParam();
+    PtyProgram program(program_options());
+    const termios before = program.terminal_mode();
+    ASSERT_TRUE(fill_output(program));
+    kill(program.pid(), signal);
+    const auto status = program.wait_for_exit(1000ms);
+    ASSERT_TRUE(status && WIFSIGNALED(*status) && WTERMSIG(*status) == signal)
+        << describe_status(status);
+    EXPECT_TRUE(same_mode(program.terminal_mode(), before));
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, BlockedOutput, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(sigabbrev_np(info.param));
+                         });
 
 // Another program left the terminal non-blocking: a stall of 5 s must not end this one, and
 // the terminal is left non-blocking again at the end.
