@@ -117,7 +117,7 @@ std::string mixed_input(std::size_t size) {
 
 void BM_key_decoder(benchmark::State& state) {
     const std::string input = mixed_input(1 << 16);
-    std::deque<std::string> keys;
+    KeyQueue keys;
     for (auto _ : state) {
         KeyDecoder decoder;
         // In reads of 4096 bytes, as the terminal reads them.

@@ -15,7 +15,7 @@ namespace orbical::bench {
 namespace {
 
 struct Step {
-    std::string key;
+    Key key;
     std::string label;
     bool typed_in_field = false;
     bool new_screen = false;
@@ -23,40 +23,40 @@ struct Step {
 
 std::vector<Step> session_steps() {
     std::vector<Step> steps;
-    const auto screen = [&](std::string key, std::string label) {
+    const auto screen = [&](Key key, std::string label) {
         steps.push_back({key, label, false, true});
     };
-    const auto key = [&](std::string key, std::string label) { steps.push_back({key, label}); };
+    const auto key = [&](Key key, std::string label) { steps.push_back({key, label}); };
     const auto type = [&](char c) {
-        steps.push_back({std::string(1, c), std::string("typed ") + c, true});
+        steps.push_back({char_key(c), std::string("typed ") + c, true});
     };
-    screen("x", "title: a key");
-    screen("E", "menu: E");
-    screen("x", "explanations: a key");
-    screen("L", "menu: L");
-    screen("x", "list page: a key");
-    screen("A", "menu: A");
-    screen("x", "notice: a key");
-    screen("C", "menu: C");
-    screen("V", "procedure: V");
+    screen(char_key('x'), "title: a key");
+    screen(char_key('E'), "menu: E");
+    screen(char_key('x'), "explanations: a key");
+    screen(char_key('L'), "menu: L");
+    screen(char_key('x'), "list page: a key");
+    screen(char_key('A'), "menu: A");
+    screen(char_key('x'), "notice: a key");
+    screen(char_key('C'), "menu: C");
+    screen(char_key('V'), "procedure: V");
     // The longitude typed 7, corrected to 6; no decimals.
     type('7');
     key(extended_key(scan::left), "Left");
     type('6');
-    key("\r", "Enter: longitude, decimals");
-    key("\r", "Enter: latitude");
+    key(keys::enter, "Enter: longitude, decimals");
+    key(keys::enter, "Enter: latitude");
     // The latitude typed 49, corrected to 48.
     type('4');
     type('9');
-    key(std::string(1, '\x08'), "Backspace");
+    key(keys::backspace, "Backspace");
     type('8');
-    key("\r", "Enter: latitude, decimals");
-    key("\r", "Enter: action bar");
-    screen("V", "location: V");
-    key("3", "choice: 3");
-    screen("\r", "choice: Enter");
-    screen("x", "results: a key");
-    screen("Q", "menu: Q");
+    key(keys::enter, "Enter: latitude, decimals");
+    key(keys::enter, "Enter: action bar");
+    screen(char_key('V'), "location: V");
+    key(char_key('3'), "choice: 3");
+    screen(keys::enter, "choice: Enter");
+    screen(char_key('x'), "results: a key");
+    screen(char_key('Q'), "menu: Q");
     return steps;
 }
 
@@ -64,7 +64,7 @@ std::vector<Step> session_steps() {
 
 std::vector<SessionFrame> record_session() {
     const std::vector<Step> steps = session_steps();
-    std::vector<std::string> keys;
+    test::Keys keys;
     for (const Step& step : steps) keys.push_back(step.key);
 
     fuzz::PacedTerminal terminal(keys);
