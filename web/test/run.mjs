@@ -282,5 +282,5 @@ for (const c of cases) {
 }
 await browser.close();
 server.close();
-console.log(failed ? `${failed} of ${cases.length} web cases failed` : `all ${cases.length} web cases passed`);
+console.log(`web: ${cases.length - failed} passed, ${failed} failed`);
 process.exit(failed ? 1 : 0);
