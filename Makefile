@@ -1,4 +1,5 @@
-# Thin wrapper over CMake: the program in build/, the sanitized test build in build-test/.
+# Thin wrapper over CMake: the program in build/, the sanitized test build in build-test/, the
+# web page in build-web/site/.
 BUILD      ?= build
 TEST_BUILD ?= build-test
 BENCH_BUILD ?= build-bench
@@ -7,8 +8,16 @@ DEB_BUILD  ?= build-deb
 FUZZ_SECONDS ?= 60
 PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc)
+WEB_BUILD  ?= build-web
+PORT       ?= 8000
 
-.PHONY: all run test install deb bench fuzz format check-format release-check clean
+# emscripten finds Debian's acorn on NODE_PATH, and keeps its temporary files in the build.
+WEB_ENV = NODE_PATH=/usr/share/nodejs TMPDIR=$(abspath $(WEB_BUILD))/tmp
+WEB_NODE_MODULES = web/node_modules/.package-lock.json
+GTEST_WASM = $(WEB_BUILD)/gtest-install/lib/cmake/GTest
+
+.PHONY: all run test install deb bench fuzz format check-format release-check clean web serve \
+        test-web test-wasm bench-web
 
 all:
 	tools/setup build
@@ -24,6 +33,7 @@ test:
 	      -DORBICAL_SANITIZE=ON -DORBICAL_WERROR=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	ctest --test-dir $(TEST_BUILD) --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory test-web
 
 # The Release build with warnings as errors: what a user builds must be warning-free.
 release-check:
@@ -63,5 +73,48 @@ fuzz:
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
+# The page: the program as WebAssembly with xterm.js, a folder of static files.
+web:
+	tools/setup web
+	$(MAKE) --no-print-directory $(WEB_NODE_MODULES)
+	mkdir -p $(WEB_BUILD)/tmp
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD)/program -DCMAKE_BUILD_TYPE=Release \
+	      -DBUILD_TESTING=OFF >/dev/null
+	$(WEB_ENV) cmake --build $(WEB_BUILD)/program -j $(JOBS) --target orbical_web
+	node web/build-site.mjs $(WEB_BUILD)/program/src/web $(WEB_BUILD)/site
+
+$(WEB_NODE_MODULES): web/package-lock.json
+	cd web && npm ci --no-audit --no-fund
+	touch $@
+
+serve: web
+	cd $(WEB_BUILD)/site && python3 -m http.server --bind 127.0.0.1 $(PORT)
+
+# The page in headless Chromium, after the unit tests and fuzz corpora under Node in the
+# WebAssembly build.
+test-web: web test-wasm
+	node web/test/run.mjs $(WEB_BUILD)/site
+
+test-wasm: $(GTEST_WASM)
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD)/test -DCMAKE_BUILD_TYPE=Release \
+	      -DBUILD_TESTING=ON -DORBICAL_WERROR=ON -DGTest_DIR=$(abspath $(GTEST_WASM)) >/dev/null
+	$(WEB_ENV) cmake --build $(WEB_BUILD)/test -j $(JOBS)
+	ctest --test-dir $(WEB_BUILD)/test --output-on-failure -j $(JOBS)
+
+# The page's figures beside a bare xterm.js page, and its screenshots in $(WEB_BUILD)/figures.
+bench-web: web
+	node web/bench/figures.mjs $(WEB_BUILD)/site $(WEB_BUILD)/figures
+
+# GoogleTest from Debian's sources, built with emscripten.
+$(GTEST_WASM):
+	tools/setup web test
+	mkdir -p $(WEB_BUILD)/tmp
+	$(WEB_ENV) emcmake cmake -S /usr/src/googletest -B $(WEB_BUILD)/gtest -DCMAKE_BUILD_TYPE=Release \
+	      -DCMAKE_CXX_FLAGS=-fexceptions -DBUILD_GMOCK=OFF \
+	      -DCMAKE_INSTALL_PREFIX=$(abspath $(WEB_BUILD))/gtest-install >/dev/null
+	$(WEB_ENV) cmake --build $(WEB_BUILD)/gtest -j $(JOBS)
+	cmake --install $(WEB_BUILD)/gtest >/dev/null
+
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(DEB_BUILD) build-release-check
+	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(DEB_BUILD) build-release-check \
+	      $(WEB_BUILD)

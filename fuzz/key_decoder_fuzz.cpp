@@ -1,8 +1,10 @@
 // The key decoder on arbitrary terminal bytes. Besides not crashing, the keys it gives must
 // be PC keys, must not depend on how the bytes were split between reads, and a
-// timeout must leave nothing held.
+// timeout must leave nothing held. The keys are taken out after every read of at most 7
+// bytes (a byte gives at most two keys), so that the queue's bound drops none.
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "console/key_decoder.h"
 #include "support/invariants.h"
@@ -12,9 +14,25 @@ using orbical::fuzz::require;
 
 namespace {
 
-void check_keys(const KeyQueue& keys) {
-    for (const Key key : keys)
-        require(key.exists(), "a key that is neither a code nor an extended key's scan code");
+constexpr std::size_t longest_read = 7;
+
+void take_keys(KeyQueue& queue, std::vector<Key>& keys) {
+    for (; !queue.empty(); queue.pop_front()) {
+        require(queue.front().exists(),
+                "a key that is neither a code nor an extended key's scan code");
+        keys.push_back(queue.front());
+    }
+}
+
+// The keys of the bytes read step bytes at a time.
+std::vector<Key> decode(KeyDecoder& decoder, std::string_view bytes, std::size_t step) {
+    KeyQueue queue;
+    std::vector<Key> keys;
+    for (std::size_t at = 0; at < bytes.size(); at += step) {
+        decoder.feed(bytes.substr(at, step), queue);
+        take_keys(queue, keys);
+    }
+    return keys;
 }
 
 }  // namespace
@@ -22,32 +40,26 @@ void check_keys(const KeyQueue& keys) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     // The first byte says where the reads are cut; the rest is what the terminal sent.
-    const std::size_t step = 1 + data[0] % 16;
+    const std::size_t step = 1 + data[0] % (longest_read - 1);
     const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
 
     KeyDecoder whole;
-    KeyQueue whole_keys;
-    whole.feed(bytes, whole_keys);
-    check_keys(whole_keys);
-
+    const std::vector<Key> whole_keys = decode(whole, bytes, longest_read);
     KeyDecoder cut;
-    KeyQueue cut_keys;
-    for (std::size_t at = 0; at < bytes.size(); at += step)
-        cut.feed(bytes.substr(at, step), cut_keys);
-    require(cut_keys == whole_keys, "the keys depend on how the bytes were split between reads");
+    require(decode(cut, bytes, step) == whole_keys,
+            "the keys depend on how the bytes were split between reads");
     require(cut.pending() == whole.pending(), "the held state depends on the split");
 
-    const std::size_t before = whole_keys.size();
-    whole.timeout(whole_keys);
+    KeyQueue queue;
+    whole.timeout(queue);
     require(!whole.pending(), "a timeout leaves a sequence held");
-    require(whole_keys.size() - before <= 1, "a timeout gives more than one key");
-    check_keys(whole_keys);
+    require(queue.size() <= 1, "a timeout gives more than one key");
+    std::vector<Key> timed_out;
+    take_keys(queue, timed_out);
 
     // After a timeout the decoder reads new bytes as from the start.
     KeyDecoder fresh;
-    KeyQueue fresh_keys, again_keys;
-    fresh.feed(bytes, fresh_keys);
-    whole.feed(bytes, again_keys);
-    require(again_keys == fresh_keys, "a timeout leaves state behind");
+    require(decode(whole, bytes, longest_read) == decode(fresh, bytes, longest_read),
+            "a timeout leaves state behind");
     return 0;
 }

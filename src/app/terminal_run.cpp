@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <string_view>
 
 #include "app/command_line.h"
 #include "audio/sound_choice.h"
@@ -23,6 +24,15 @@ int run_on_terminal(const std::function<void(Terminal&)>& program) {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         std::fputs(
             "orbical : il faut un terminal interactif d'au moins 80 x 25 caract\xc3\xa8res.\n",
+            stderr);
+        return 1;
+    }
+    const char* term = std::getenv("TERM");
+    if (term != nullptr && std::string_view(term) == "dumb") {
+        std::fputs(
+            "orbical : ce terminal (TERM=dumb) ne sait pas placer le curseur ; il faut un "
+            "terminal plein \xc3\xa9"
+            "cran d'au moins 80 x 25 caract\xc3\xa8res.\n",
             stderr);
         return 1;
     }

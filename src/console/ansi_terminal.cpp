@@ -48,6 +48,14 @@ bool large_enough(Size size) {
     return size.columns >= screen_columns && size.rows >= screen_rows;
 }
 
+// A signal may come in the middle of a frame drawn with the DEC special graphics set.
+std::string hand_back(const TerminalStyle& style, const LocaleCharset& charset,
+                      std::optional<int> cursor_style) {
+    std::string bytes = hand_back_sequence(style, cursor_style);
+    if (!charset.utf8) bytes += sequence::ascii_set;
+    return bytes;
+}
+
 // Milliseconds from now until when, rounded up so that a wait never ends early.
 int milliseconds_until(Terminal::Clock::time_point when) {
     const auto left = when - Terminal::Clock::now();
@@ -59,12 +67,14 @@ int milliseconds_until(Terminal::Clock::time_point when) {
 
 AnsiTerminal::AnsiTerminal(SoundMode sound)
     : style_(style_for(environment("TERM"), environment("COLORTERM"), environment("STY"))),
+      charset_(locale_charset()),
       player_(uses_sound_device(sound, over_ssh(), style_.linux_console)
                   ? std::make_unique<TonePlayer>(make_alsa_device)
                   : nullptr),
-      mode_(STDIN_FILENO, STDOUT_FILENO, hand_back_sequence(style_, std::nullopt),
+      mode_(STDIN_FILENO, STDOUT_FILENO, hand_back(style_, charset_, std::nullopt),
             take_again_sequence(style_)),
-      renderer_(style_) {
+      renderer_(style_, charset_.glyphs) {
+    if (!charset_.utf8) decoder_.read_single_byte(charset_.typed);
     const Size size = terminal_size();
     send(take_over_sequence(style_, size.rows));
     renderer_.screen_cleared();
@@ -86,16 +96,17 @@ void AnsiTerminal::present(const Frame& frame) {
     }
 }
 
+// While the terminal is too small the keys wait: none acts on a screen that cannot be seen.
 std::optional<Key> AnsiTerminal::poll_key() {
     service(0);
-    if (keys_.empty()) return std::nullopt;
+    if (keys_.empty() || !fits_) return std::nullopt;
     const Key key = keys_.front();
     keys_.pop_front();
     return key;
 }
 
 void AnsiTerminal::wait_for_key() {
-    while (keys_.empty()) service(-1);
+    while (keys_.empty() || !fits_) service(-1);
 }
 
 void AnsiTerminal::bell() {
@@ -146,6 +157,11 @@ void AnsiTerminal::read_keys() {
     if (n > 0) {
         decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(n)), keys_);
         escape_deadline_ = Clock::now() + escape_timeout;
+        // Keys that found the typeahead full were dropped, as the PC's keyboard drops them:
+        // one bell for a whole burst of them.
+        const bool dropped = keys_.take_overflow();
+        if (dropped && !dropping_) bell();
+        dropping_ = dropped;
         note_replies();
     } else if (n == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
         throw TerminalLost();  // end of input, or a hang-up
@@ -156,7 +172,7 @@ void AnsiTerminal::note_replies() {
     const std::optional<int> told = decoder_.replies().cursor_style;
     if (told == cursor_style_) return;
     cursor_style_ = told;
-    mode_.set_hand_back(hand_back_sequence(style_, told));
+    mode_.set_hand_back(hand_back(style_, charset_, told));
 }
 
 void AnsiTerminal::await_replies() {

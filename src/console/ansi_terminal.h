@@ -1,4 +1,5 @@
-// The real terminal: raw mode, UTF-8 glyphs, colours, keys and sound on a POSIX tty.
+// The real terminal: raw mode, glyphs in the locale's character set, colours, keys and sound
+// on a POSIX tty.
 #pragma once
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include "audio/sound_choice.h"
 #include "audio/tone_player.h"
 #include "console/key_decoder.h"
+#include "console/locale_charset.h"
 #include "console/renderer.h"
 #include "console/terminal.h"
 #include "console/terminal_mode.h"
@@ -54,14 +56,16 @@ private:
     void send(const std::string& bytes);
 
     TerminalStyle style_;
+    LocaleCharset charset_;
     // Before mode_, so that the terminal is handed back before the sound thread is waited for.
     std::unique_ptr<TonePlayer> player_;  // none: the terminal sounds the tones
     TerminalMode mode_;
     Renderer renderer_;
     KeyDecoder decoder_;
     KeyQueue keys_;
-    Frame frame_;       // the last frame presented
-    bool fits_ = true;  // the terminal has at least 80x25 cells
+    Frame frame_;            // the last frame presented
+    bool fits_ = true;       // the terminal has at least 80x25 cells
+    bool dropping_ = false;  // the last read found the typeahead full
     Clock::time_point escape_deadline_{};
     std::optional<int> cursor_style_;  // as the hand-back gives it back
 };

@@ -188,6 +188,8 @@ bool KeyDecoder::take(unsigned char byte, Keys& keys) {
 bool KeyDecoder::take_ground(unsigned char byte, Keys& keys) {
     if (byte == escape_byte) {
         state_ = State::escape;
+    } else if (byte >= 0x80 && single_byte_) {
+        if (const char32_t c = high_bytes_[byte - 0x80u]) emit(pc_text_key(c, {}), keys);
     } else if (byte >= 0x80) {
         start_utf8(byte, false);
     } else if (byte == 0x7F || byte == 0x08) {
@@ -256,7 +258,7 @@ bool KeyDecoder::take_escape(unsigned char byte, Keys& keys) {
     // ESC and a key: that key with Alt.
     state_ = State::ground;
     if (byte >= 0x80) {
-        start_utf8(byte, true);  // Alt and a non-ASCII character: no PC key
+        if (!single_byte_) start_utf8(byte, true);  // Alt and a non-ASCII character: no PC key
     } else if (byte == 0x08 || byte == 0x7F) {
         emit(pc_key(NamedKey::backspace, alt_held), keys);
     } else if (byte == '\t') {

@@ -1,12 +1,13 @@
 // Turns the bytes a terminal sends into the PC's keys: a character code, or an extended key's
 // scan code. Pure, no I/O: the terminal feeds it what it read and tells it when a pause came.
 //
-// It reads UTF-8 text, the legacy CSI and SS3 key sequences (xterm, VTE, Konsole, rxvt, the
-// Linux console), the kitty keyboard protocol's CSI ... u keys and ESC-prefixed Alt keys.
-// Anything else a terminal may send (replies, mouse and focus reports, paste markers, strings
-// ended by ST or BEL) is swallowed whole; the replies to the take-over's questions are noted
-// in replies(). It holds no bytes beyond the first few of a string, only the state of the
-// sequence being read, so its work is linear in the input and it never allocates on its own.
+// It reads UTF-8 text (or text in a single-byte character set), the legacy CSI and SS3 key
+// sequences (xterm, VTE, Konsole, rxvt, the Linux console), the kitty keyboard protocol's CSI ... u
+// keys and ESC-prefixed Alt keys. Anything else a terminal may send (replies, mouse and focus
+// reports, paste markers, strings ended by ST or BEL) is swallowed whole; the replies to the
+// take-over's questions are noted in replies(). It holds no bytes beyond the first few of a
+// string, only the state of the sequence being read, so its work is linear in the input and it
+// never allocates on its own.
 #pragma once
 
 #include <array>
@@ -19,6 +20,16 @@ namespace orbical {
 
 class KeyDecoder {
 public:
+    // The characters that bytes 0x80-0xFF are in a single-byte character set (Latin-1,
+    // Latin-9, ...); 0 for a byte that is none.
+    using SingleByteCharset = std::array<char32_t, 128>;
+
+    // Text is read in that character set from now on rather than as UTF-8.
+    void read_single_byte(const SingleByteCharset& high_bytes) {
+        high_bytes_ = high_bytes;
+        single_byte_ = true;
+    }
+
     // Decodes the bytes; every key completed by them is appended to keys, in order. A
     // sequence cut between two reads is held until the rest comes.
     void feed(std::string_view bytes, KeyQueue& keys);
@@ -77,6 +88,8 @@ private:
     void emit_bare_introducer(KeyQueue& keys);
 
     State state_ = State::ground;
+    bool single_byte_ = false;
+    SingleByteCharset high_bytes_{};
 
     char32_t utf8_value_ = 0;
     char32_t utf8_minimum_ = 0;  // the smallest value the length may encode (no overlong forms)

@@ -1,7 +1,8 @@
 #include "console/number_format.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 namespace orbical {
@@ -31,20 +32,18 @@ void drop_trailing_zeros(Decimal& d) {
         d.digits.resize(last + 1);
 }
 
-// At most 16 significant digits, correctly rounded from the binary value.
+// At most 16 significant digits, correctly rounded from the binary value. The C library's
+// %e conversion is exact in every library this is built with (std::to_chars is not in all
+// of them).
 Decimal decimal_digits(double value) {
     char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                   std::chars_format::scientific, 15)
-                         .ptr;
+    std::snprintf(buffer, sizeof buffer, "%.15e", std::fabs(value));
     // d.ddddddddddddddde±X
     Decimal d;
     d.digits.push_back(buffer[0]);
     const char* p = buffer + 2;
     while (*p != 'e') d.digits.push_back(*p++);
-    int power = 0;
-    std::from_chars(p + 2, end, power);
-    d.exponent = (p[1] == '-' ? -power : power) + 1;
+    d.exponent = std::atoi(p + 1) + 1;
     drop_trailing_zeros(d);
     return d;
 }

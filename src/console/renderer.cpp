@@ -5,7 +5,6 @@
 #include <cstring>
 #include <type_traits>
 
-#include "console/cp437.h"
 #include "console/terminal_sequences.h"
 
 namespace orbical {
@@ -66,11 +65,11 @@ std::optional<Cell> row_blank(const std::array<Cell, screen_columns>& row) {
 }
 
 // What drawing a row costs at least: the glyphs that are not blank.
-int glyph_bytes(const std::array<Cell, screen_columns>& row) {
-    std::size_t bytes = 0;
+int glyph_bytes(const std::array<Cell, screen_columns>& row, const GlyphSet& glyphs) {
+    int bytes = 0;
     for (const Cell& cell : row)
-        if (!is_blank(cell)) bytes += cp437_glyph_utf8(cell.code).size();
-    return static_cast<int>(bytes);
+        if (!is_blank(cell)) bytes += glyphs[cell.code].size;
+    return bytes;
 }
 
 }  // namespace
@@ -119,6 +118,7 @@ std::string Renderer::draw(const Frame& frame) {
         draw_cells(out, frame);
     }
     shown_ = frame;
+    select_set(out, Glyph::Set::ascii);  // what comes between frames expects ASCII
     if (frame.cursor.visible) show_cursor(out, frame.cursor);
     return out;
 }
@@ -282,7 +282,7 @@ std::optional<Renderer::RowMove> Renderer::row_move(const Frame& frame) const {
     bool any = false;
     for (int row = 1; row <= window_rows; ++row) {
         if (same(row, row)) continue;
-        glyphs[row] = glyph_bytes(frame.cells[row - 1]);
+        glyphs[row] = glyph_bytes(frame.cells[row - 1], glyphs_);
         if (glyphs[row] == 0) continue;
         for (int source = 1; source <= window_rows; ++source) {
             if (source != row && same(row, source)) {
@@ -376,8 +376,9 @@ void Renderer::move_to(std::string& out, const Frame& frame, int row, int column
             int c = at.column;
             for (; c < column && cells.size() <= best.size(); ++c) {
                 const Cell& cell = frame.at(row, c);
-                if (Pen{cell.foreground, cell.background} != *pen_) break;
-                cells += cp437_glyph_utf8(cell.code);
+                const Glyph& glyph = glyphs_[cell.code];
+                if (Pen{cell.foreground, cell.background} != *pen_ || !in_set(glyph.set)) break;
+                cells += glyph.view();
             }
             if (c == column && cells.size() <= best.size()) best = cells;
         }
@@ -388,8 +389,20 @@ void Renderer::move_to(std::string& out, const Frame& frame, int row, int column
 
 void Renderer::put(std::string& out, const Cell& cell) {
     set_pen(out, Pen{cell.foreground, cell.background});
-    out += cp437_glyph_utf8(cell.code);
+    const Glyph& glyph = glyphs_[cell.code];
+    select_set(out, glyph.set);
+    out += glyph.view();
     position_->column = position_->column == screen_columns ? 0 : position_->column + 1;
+}
+
+bool Renderer::in_set(Glyph::Set set) const {
+    return set == Glyph::Set::either || line_drawing_ == (set == Glyph::Set::line_drawing);
+}
+
+void Renderer::select_set(std::string& out, Glyph::Set set) {
+    if (in_set(set)) return;
+    line_drawing_ = set == Glyph::Set::line_drawing;
+    out += line_drawing_ ? sequence::line_drawing_set : sequence::ascii_set;
 }
 
 void Renderer::set_pen(std::string& out, Pen pen) {

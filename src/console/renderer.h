@@ -1,6 +1,7 @@
 // Turns the console's frames into the bytes that show them on an ANSI terminal: only the
 // cells that changed since the last frame, with the cheapest cursor moves and colour changes,
-// runs of blanks erased, rows that moved moved by the terminal, in one synchronized update.
+// runs of blanks erased, rows that moved moved by the terminal, in one synchronized update;
+// each code in the bytes of the terminal's glyph set.
 // Pure: the caller writes the bytes. The terminal must be in raw output mode (a line feed
 // moves down only), erase in the current background colour and have at least 25 rows; it
 // may be wider than 80 columns: nothing is erased or coloured beyond column 80.
@@ -10,13 +11,15 @@
 #include <string>
 
 #include "console/frame.h"
+#include "console/glyph_set.h"
 #include "console/terminal_style.h"
 
 namespace orbical {
 
 class Renderer {
 public:
-    explicit Renderer(TerminalStyle style = {}) : style_(style) {}
+    explicit Renderer(TerminalStyle style = {}, const GlyphSet& glyphs = GlyphSet::utf8())
+        : style_(style), glyphs_(glyphs) {}
 
     // What brings the terminal from the last frame sent to this one; empty when nothing
     // shows differently.
@@ -68,12 +71,17 @@ private:
     void move_rows(std::string& out, const RowMove& move);
     void move_to(std::string& out, const Frame& frame, int row, int column);
     void put(std::string& out, const Cell& cell);
+    // Switches the terminal to the character set a glyph needs.
+    void select_set(std::string& out, Glyph::Set set);
+    bool in_set(Glyph::Set set) const;
     void set_pen(std::string& out, Pen pen);
     void show_cursor(std::string& out, const CursorState& cursor);
 
     TerminalStyle style_;
-    std::optional<Frame> shown_;        // the cells on the terminal, when known
-    std::optional<Pen> pen_;            // nothing: the terminal's default colours
+    GlyphSet glyphs_;
+    bool line_drawing_ = false;   // the DEC special graphics set is selected; never between frames
+    std::optional<Frame> shown_;  // the cells on the terminal, when known
+    std::optional<Pen> pen_;      // nothing: the terminal's default colours
     std::optional<Position> position_;  // the terminal's cursor, when known
     std::optional<bool> cursor_visible_;
     std::optional<int> cursor_shape_;  // the last shape sequence's parameter

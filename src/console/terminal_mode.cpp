@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cerrno>
+#include <ctime>
 #include <stdexcept>
 
 namespace orbical {
@@ -25,6 +26,8 @@ struct Shared {
     std::size_t hand_back_length = 0;
     char take_again[32]{};
     std::size_t take_again_length = 0;
+    int input_flags = 0;  // the file status flags found at the start
+    int output_flags = 0;
     int wake_read = -1;
     int wake_write = -1;
     volatile sig_atomic_t last_row = 1;
@@ -33,36 +36,33 @@ struct Shared {
 };
 Shared shared;
 
-enum class Kind { ending, crash, stop, resume, resize };
+enum class Kind : unsigned char { none, ending, crash, stop, resume, resize };
 struct Handled {
-    int signal;
-    Kind kind;
-    struct sigaction previous;
-    bool installed;
+    Kind kind = Kind::none;
+    bool installed = false;
+    struct sigaction previous {};
 };
-std::array<Handled, 12> handled = {{
-    {SIGTERM, Kind::ending, {}, false},
-    {SIGHUP, Kind::ending, {}, false},
-    {SIGINT, Kind::ending, {}, false},
-    {SIGQUIT, Kind::ending, {}, false},
-    {SIGSEGV, Kind::crash, {}, false},
-    {SIGBUS, Kind::crash, {}, false},
-    {SIGFPE, Kind::crash, {}, false},
-    {SIGILL, Kind::crash, {}, false},
-    {SIGABRT, Kind::crash, {}, false},
-    {SIGTSTP, Kind::stop, {}, false},
-    {SIGCONT, Kind::resume, {}, false},
-    {SIGWINCH, Kind::resize, {}, false},
-}};
+// By signal number, so that a handler finds its entry without a search.
+std::array<Handled, NSIG> handled{};
 
-Handled* handled_entry(int signal) {
-    for (auto& h : handled)
-        if (h.signal == signal) return &h;
-    return nullptr;
+// Every signal whose default action ends the process, and those that need other care. A
+// crash comes back by itself when the faulting instruction runs again.
+void classify_signals() {
+    for (const int signal :
+         {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU, SIGXFSZ,
+          SIGVTALRM, SIGPROF, SIGSYS, SIGTRAP, SIGIO, SIGPWR, SIGSTKFLT})
+        handled[static_cast<std::size_t>(signal)].kind = Kind::ending;
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal)
+        handled[static_cast<std::size_t>(signal)].kind = Kind::ending;
+    for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+        handled[static_cast<std::size_t>(signal)].kind = Kind::crash;
+    handled[SIGTSTP].kind = Kind::stop;
+    handled[SIGCONT].kind = Kind::resume;
+    handled[SIGWINCH].kind = Kind::resize;
 }
 
 void restore_previous(int signal) {
-    if (Handled* h = handled_entry(signal)) sigaction(signal, &h->previous, nullptr);
+    sigaction(signal, &handled[static_cast<std::size_t>(signal)].previous, nullptr);
 }
 
 void wake() {
@@ -70,9 +70,54 @@ void wake() {
     [[maybe_unused]] const ssize_t n = write(shared.wake_write, &byte, 1);
 }
 
+// A signal's handler waits this long at most for a terminal that does not take its bytes.
+constexpr int brief_write_ms = 100;
+
+long elapsed_ms(const timespec& since) {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return (now.tv_sec - since.tv_sec) * 1000 + (now.tv_nsec - since.tv_nsec) / 1'000'000;
+}
+
+// Async-signal-safe: writes what the terminal takes within a short time and gives up on the
+// rest, so that a terminal that has stopped reading cannot hold a signal's handler.
+void write_briefly(int fd, const char* bytes, std::size_t length) {
+    const int flags = fcntl(fd, F_GETFL);
+    fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+    timespec start{};
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    while (length > 0) {
+        const ssize_t n = write(fd, bytes, length);
+        if (n > 0) {
+            bytes += n;
+            length -= static_cast<std::size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        const long left = brief_write_ms - elapsed_ms(start);
+        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK) || left <= 0) break;
+        pollfd out{fd, POLLOUT, 0};
+        if (poll(&out, 1, static_cast<int>(left)) <= 0) break;
+    }
+    fcntl(fd, F_SETFL, flags);
+}
+
+// For the run the terminal blocks: left non-blocking by another program, every stall of its
+// output would be an error.
+void take_blocking() {
+    fcntl(shared.input_fd, F_SETFL, shared.input_flags & ~O_NONBLOCK);
+    fcntl(shared.output_fd, F_SETFL, shared.output_flags & ~O_NONBLOCK);
+}
+
+void restore_flags() {
+    fcntl(shared.input_fd, F_SETFL, shared.input_flags);
+    fcntl(shared.output_fd, F_SETFL, shared.output_flags);
+}
+
 // Async-signal-safe: gives the terminal its state back, once, and puts the cursor at column
-// 1 of the row below the last row.
-void hand_back(int when) {
+// 1 of the row below the last row. From a signal's handler the bytes the terminal does not
+// take within a tenth of a second are given up.
+void hand_back(int when, bool from_signal) {
     if (!shared.raw_mode) return;
     shared.raw_mode = 0;
     char bytes[sizeof shared.hand_back + 24];
@@ -87,11 +132,16 @@ void hand_back(int when) {
     while (count > 0) bytes[n++] = digits[--count];
     for (const char c : {';', '1', 'H', '\n'})
         bytes[n++] = c;  // the line feed scrolls at the bottom
-    write_all(shared.output_fd, bytes, n);
+    if (from_signal)
+        write_briefly(shared.output_fd, bytes, n);
+    else
+        write_all(shared.output_fd, bytes, n);
+    restore_flags();
     tcsetattr(shared.input_fd, when, &shared.saved);
 }
 
 void take_raw_mode() {
+    take_blocking();
     tcsetattr(shared.input_fd, TCSANOW, &shared.raw);
     shared.raw_mode = 1;
 }
@@ -102,7 +152,7 @@ void take_again() {
     if (!shared.owned) return;
     const bool handed_back = !shared.raw_mode;
     take_raw_mode();
-    if (handed_back) write_all(shared.output_fd, shared.take_again, shared.take_again_length);
+    if (handed_back) write_briefly(shared.output_fd, shared.take_again, shared.take_again_length);
     wake();
 }
 
@@ -113,26 +163,26 @@ void copy_into(char* to, std::size_t& length, std::string_view bytes) {
 
 void on_signal(int signal, siginfo_t* info, void*) {
     const int saved_errno = errno;
-    const Handled* h = handled_entry(signal);
-    switch (h ? h->kind : Kind::resize) {
+    Handled& h = handled[static_cast<std::size_t>(signal)];
+    switch (h.kind) {
         case Kind::ending:
             // Handed back, then the signal again under its usual disposition: it arrives when
             // this handler returns and ends the program with the usual status.
-            hand_back(TCSANOW);
+            hand_back(TCSANOW, true);
             restore_previous(signal);
             raise(signal);
             break;
         case Kind::crash:
-            hand_back(TCSANOW);
+            hand_back(TCSANOW, true);
             restore_previous(signal);
             // A fault comes back by itself when the instruction runs again; a signal that
             // was sent (kill, abort) is sent again.
             if (info == nullptr || info->si_code <= 0) raise(signal);
             break;
         case Kind::stop: {
-            hand_back(TCSANOW);
+            hand_back(TCSANOW, true);
             struct sigaction ours {};
-            sigaction(signal, &h->previous, &ours);
+            sigaction(signal, &h.previous, &ours);
             sigset_t stop, old_mask;
             sigemptyset(&stop);
             sigaddset(&stop, signal);
@@ -149,6 +199,7 @@ void on_signal(int signal, siginfo_t* info, void*) {
             take_again();
             break;
         case Kind::resize:
+        case Kind::none:
             wake();
             break;
     }
@@ -158,7 +209,8 @@ void on_signal(int signal, siginfo_t* info, void*) {
 sigset_t handled_set() {
     sigset_t set;
     sigemptyset(&set);
-    for (const auto& h : handled) sigaddset(&set, h.signal);
+    for (int signal = 1; signal < NSIG; ++signal)
+        if (handled[static_cast<std::size_t>(signal)].kind != Kind::none) sigaddset(&set, signal);
     return set;
 }
 
@@ -173,8 +225,9 @@ bool write_all(int fd, const char* bytes, std::size_t length) {
         } else if (n < 0 && errno == EINTR) {
             continue;
         } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            pollfd out{fd, POLLOUT, 0};  // output left non-blocking by someone else
-            if (poll(&out, 1, 1000) <= 0) return false;
+            // Made non-blocking again by someone else: a slow terminal only slows the program.
+            pollfd out{fd, POLLOUT, 0};
+            if (poll(&out, 1, -1) < 0 && errno != EINTR) return false;
         } else {
             return false;
         }
@@ -195,12 +248,15 @@ TerminalMode::TerminalMode(int input_fd, int output_fd, std::string_view hand_ba
     if (pipe2(wake_pipe, O_NONBLOCK | O_CLOEXEC) != 0)
         throw std::runtime_error("cannot create the wake-up pipe");
 
+    classify_signals();
     const sigset_t set = handled_set();
     sigset_t old_mask;
     sigprocmask(SIG_BLOCK, &set, &old_mask);
 
     shared.input_fd = input_fd;
     shared.output_fd = output_fd;
+    shared.input_flags = fcntl(input_fd, F_GETFL);
+    shared.output_flags = fcntl(output_fd, F_GETFL);
     shared.saved = saved;
     shared.raw = saved;
     // No echo, no line editing, no signals from keys (Ctrl+C and Ctrl+Z are keys), no flow
@@ -220,8 +276,10 @@ TerminalMode::TerminalMode(int input_fd, int output_fd, std::string_view hand_ba
     shared.last_row = 1;
     shared.owned = 1;
 
-    for (auto& h : handled) {
-        sigaction(h.signal, nullptr, &h.previous);
+    for (int signal = 1; signal < NSIG; ++signal) {
+        Handled& h = handled[static_cast<std::size_t>(signal)];
+        if (h.kind == Kind::none) continue;
+        sigaction(signal, nullptr, &h.previous);
         // A signal the program was started to ignore stays ignored.
         const bool ignored = h.previous.sa_handler == SIG_IGN &&
                              !(h.previous.sa_flags & SA_SIGINFO) && h.kind != Kind::resume &&
@@ -233,7 +291,7 @@ TerminalMode::TerminalMode(int input_fd, int output_fd, std::string_view hand_ba
         ours.sa_flags = SA_SIGINFO | SA_ONSTACK |
                         (h.kind == Kind::resize || h.kind == Kind::resume ? SA_RESTART : 0);
         sigemptyset(&ours.sa_mask);
-        sigaction(h.signal, &ours, nullptr);
+        sigaction(signal, &ours, nullptr);
     }
     take_raw_mode();
     sigprocmask(SIG_SETMASK, &old_mask, nullptr);
@@ -245,9 +303,10 @@ TerminalMode::~TerminalMode() {
     sigprocmask(SIG_BLOCK, &set, &old_mask);
     shared.owned = 0;
     // Keys typed after the end belong to no one: dropped rather than given to the shell.
-    hand_back(TCSAFLUSH);
-    for (auto& h : handled) {
-        if (h.installed) sigaction(h.signal, &h.previous, nullptr);
+    hand_back(TCSAFLUSH, false);
+    for (int signal = 1; signal < NSIG; ++signal) {
+        Handled& h = handled[static_cast<std::size_t>(signal)];
+        if (h.installed) sigaction(signal, &h.previous, nullptr);
         h.installed = false;
     }
     close(shared.wake_read);

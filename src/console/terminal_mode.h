@@ -1,7 +1,10 @@
 // Raw mode on the terminal, and the terminal handed back on every way out: the destructor,
-// the signals that end the program (handed back, then the program dies of the signal as it
-// would have), a stop from outside (handed back while stopped, taken again on continuing),
-// and crashes, best effort. Only one may exist at a time: signal handlers reach it.
+// every signal whose default is to end the program (handed back, then the program dies of
+// the signal as it would have), a stop from outside (handed back while stopped, taken again
+// on continuing), and crashes, best effort. A handler never waits long on a terminal that
+// does not read. For the run the terminal blocks (a non-blocking one is made blocking and
+// left non-blocking again at the end). Only one may exist at a time: signal handlers reach
+// it.
 #pragma once
 
 #include <cstddef>
@@ -35,8 +38,8 @@ public:
     bool take_redraw();
 };
 
-// Writes all the bytes, whatever the interruptions; false when the terminal is gone.
-// Async-signal-safe.
+// Writes all the bytes, whatever the interruptions and however long the terminal takes;
+// false when the terminal is gone.
 bool write_all(int fd, const char* bytes, std::size_t length);
 
 }  // namespace orbical

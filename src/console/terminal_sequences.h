@@ -23,6 +23,10 @@ inline constexpr std::string_view erase_to_line_end = "\x1b[K";
 inline constexpr std::string_view erase_to_screen_end = "\x1b[J";
 inline constexpr std::string_view hide_cursor = "\x1b[?25l";
 inline constexpr std::string_view show_cursor = "\x1b[?25h";
+// The character set for the printable ASCII codes: the DEC special graphics set (lines,
+// corners, blocks), or ASCII.
+inline constexpr std::string_view line_drawing_set = "\x1b(0";
+inline constexpr std::string_view ascii_set = "\x1b(B";
 // The scrolling region back to the whole screen; the cursor goes to the top left.
 inline constexpr std::string_view whole_screen_region = "\x1b[r";
 

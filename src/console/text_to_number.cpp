@@ -1,8 +1,6 @@
 #include "console/text_to_number.h"
 
-#include <algorithm>
-#include <charconv>
-#include <limits>
+#include <cstdlib>
 #include <string>
 
 namespace orbical {
@@ -79,17 +77,10 @@ double decimal_number(Reader& in) {
         if (exponent_negative) exponent = -exponent;
     }
 
+    // strtod rounds correctly, and gives infinity past the largest double and 0 (or a
+    // subnormal value) below the smallest.
     const std::string number = mantissa + 'e' + std::to_string(exponent);
-    double value = 0.0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
-        // The decimal order of magnitude (value = 0.d... × 10^order) tells an overflow from
-        // an underflow.
-        const auto point_at = static_cast<long>(std::min(mantissa.find('.'), mantissa.size()));
-        const auto lead = static_cast<long>(first);
-        const long order = (lead < point_at ? point_at - lead : point_at - lead + 1) + exponent;
-        value = order > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    }
+    const double value = std::strtod(number.c_str(), nullptr);
     return negative ? -value : value;
 }
 

@@ -34,7 +34,9 @@ std::string shown(const Keys& keys) {
 }
 
 Keys drain(KeyQueue& queue) {
-    return {queue.begin(), queue.end()};
+    Keys keys;
+    for (; !queue.empty(); queue.pop_front()) keys.push_back(queue.front());
+    return keys;
 }
 
 struct Case {
@@ -105,6 +107,32 @@ TEST(KeyDecoder, Utf8BecomesCodePage437) {
         {"\xED\xA0\x80z", {code('z')}},          // a surrogate
         {"\xF4\x90\x80\x80z", {code('z')}},      // beyond U+10FFFF
     });
+}
+
+// A terminal in a single-byte character set (here Latin-1) types each character as one byte.
+TEST(KeyDecoder, SingleByteCharsetBecomesCodePage437) {
+    KeyDecoder::SingleByteCharset latin1{};
+    for (int byte = 0xA0; byte < 0x100; ++byte) latin1[byte - 0x80] = static_cast<char32_t>(byte);
+    struct SingleByteCase {
+        std::string_view bytes;
+        Keys keys;
+    };
+    const std::vector<SingleByteCase> cases = {
+        {"\xE9\xE8\xE0\xE7", {code(130), code(138), code(133), code(135)}},  // é è à ç
+        {"\xA0x\xB0", {code(255), code('x'), code(248)}},                    // no-break space, °
+        {"\xA4z", {code('z')}},      // ¤: not in code page 437
+        {"\x85\x9Bz", {code('z')}},  // C1 controls are no keys
+        {"\x1b\xE9z", {code('z')}},  // Alt and a non-ASCII character
+        {"\x1b[D\xE9", {scan(75), code(130)}},
+    };
+    for (const auto& c : cases) {
+        KeyDecoder decoder;
+        decoder.read_single_byte(latin1);
+        KeyQueue queue;
+        decoder.feed(c.bytes, queue);
+        EXPECT_EQ(shown(drain(queue)), shown(c.keys))
+            << ::testing::PrintToString(std::string(c.bytes));
+    }
 }
 
 TEST(KeyDecoder, CursorAndEditingKeysInEveryForm) {

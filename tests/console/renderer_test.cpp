@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <ostream>
 #include <random>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "console/cp437.h"
 #include "support/case_name.h"
+#include "support/latin1.h"
 #include "support/vterm_screen.h"
 
 namespace orbical {
@@ -68,14 +70,18 @@ TerminalColour shown_colour(int pc, bool truecolor) {
 
 // Passes when every cell, the cursor and its visibility show as the frame says, and nothing
 // shows beyond column 80; the message names the first difference.
-::testing::AssertionResult shows(const VtermScreen& screen, const Frame& frame, bool truecolor) {
+// How the terminal shows a code: its UTF-8 glyph, or what a glyph set sends for it.
+using ShownGlyph = std::function<std::string(unsigned char code)>;
+
+::testing::AssertionResult shows(const VtermScreen& screen, const Frame& frame, bool truecolor,
+                                 const ShownGlyph& shown_glyph = cp437_glyph_utf8) {
     for (int r = 1; r <= screen_rows; ++r) {
         for (int c = 1; c <= screen.columns(); ++c) {
             const VtermScreen::Cell shown = screen.cell(r, c);
             VtermScreen::Cell expected{" ", {}, {}};
             if (c <= screen_columns) {
                 const Cell& cell = frame.at(r, c);
-                expected = {cp437_glyph_utf8(cell.code), shown_colour(cell.foreground, truecolor),
+                expected = {shown_glyph(cell.code), shown_colour(cell.foreground, truecolor),
                             shown_colour(cell.background, truecolor)};
             } else {
                 expected.foreground = shown.foreground;  // not seen on a blank
@@ -104,23 +110,57 @@ TerminalColour shown_colour(int pc, bool truecolor) {
 // grey on blue, cursor hidden) drawn after a clear, as every screen of the program starts.
 struct BlueTerminal {
     TerminalStyle style;
-    Renderer renderer{style};
+    bool latin1;
+    GlyphSet glyphs = latin1 ? GlyphSet::for_charset(test::latin1_bytes) : GlyphSet::utf8();
+    Renderer renderer{style, glyphs};
     VtermScreen screen;
     Frame frame = filled(7, 1);
 
-    explicit BlueTerminal(int columns = 80, TerminalStyle terminal_style = {})
-        : style(terminal_style), screen(screen_rows, columns, terminal_style.background_erase) {
+    // A Latin-1 terminal, where lines and blocks come from the DEC special graphics set.
+    explicit BlueTerminal(int columns = 80, TerminalStyle terminal_style = {},
+                          bool latin1_terminal = false)
+        : style(terminal_style),
+          latin1(latin1_terminal),
+          screen(screen_rows, columns, terminal_style.background_erase) {
         renderer.set_terminal_columns(columns);
         renderer.screen_cleared();
         show();
     }
-    // The bytes that bring the terminal to the frame, fed to it.
+    // The bytes that bring the terminal to the frame, fed to it (from Latin-1 as UTF-8).
     std::string show() {
         const std::string bytes = renderer.render(frame);
-        screen.feed(bytes);
+        screen.feed(latin1 ? latin1_as_utf8(bytes) : bytes);
         return bytes;
     }
-    ::testing::AssertionResult shows_frame() const { return shows(screen, frame, style.truecolor); }
+    ::testing::AssertionResult shows_frame() const {
+        if (!latin1) return shows(screen, frame, style.truecolor);
+        return shows(screen, frame, style.truecolor, [&](unsigned char code) {
+            const Glyph& glyph = glyphs[code];
+            const std::string bytes(glyph.view());
+            return glyph.set == Glyph::Set::line_drawing ? dec_graphics.at(bytes[0])
+                                                         : latin1_as_utf8(bytes);
+        });
+    }
+
+    static std::string latin1_as_utf8(std::string_view bytes) {
+        std::string out;
+        for (const char c : bytes) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte < 0x80) {
+                out += c;
+            } else {
+                out += static_cast<char>(0xC0 | (byte >> 6));
+                out += static_cast<char>(0x80 | (byte & 0x3F));
+            }
+        }
+        return out;
+    }
+    // The DEC special graphics characters, as libvterm shows them (≤ and ≥ as slanted ones).
+    inline static const std::map<char, std::string> dec_graphics = {
+        {'`', "◆"}, {'a', "▒"}, {'f', "°"}, {'g', "±"}, {'j', "┘"}, {'k', "┐"}, {'l', "┌"},
+        {'m', "└"}, {'n', "┼"}, {'q', "─"}, {'t', "├"}, {'u', "┤"}, {'v', "┴"}, {'w', "┬"},
+        {'x', "│"}, {'y', "⩽"}, {'z', "⩾"}, {'{', "π"}, {'}', "£"}, {'~', "·"},
+    };
 };
 
 TEST(Renderer, UnchangedFrameSendsNothing) {
@@ -378,6 +418,7 @@ struct RandomRun {
     const char* name;
     int columns;
     TerminalStyle style;
+    bool latin1 = false;
     friend void PrintTo(const RandomRun& run, std::ostream* out) { *out << run.name; }
 };
 class TerminalShowsEveryFrame : public ::testing::TestWithParam<RandomRun> {};
@@ -385,14 +426,14 @@ class TerminalShowsEveryFrame : public ::testing::TestWithParam<RandomRun> {};
 TEST_P(TerminalShowsEveryFrame, OfARandomRun) {
     const RandomRun& run = GetParam();
     const unsigned seed = static_cast<unsigned>(::testing::UnitTest::GetInstance()->random_seed());
-    std::seed_seq seeds{seed, static_cast<unsigned>(run.columns),
-                        static_cast<unsigned>(run.style.truecolor),
-                        static_cast<unsigned>(run.style.background_erase)};
+    std::seed_seq seeds{
+        seed, static_cast<unsigned>(run.columns), static_cast<unsigned>(run.style.truecolor),
+        static_cast<unsigned>(run.style.background_erase), static_cast<unsigned>(run.latin1)};
     std::mt19937 random(seeds);
     const auto pick = [&](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(random);
     };
-    BlueTerminal t(run.columns, run.style);
+    BlueTerminal t(run.columns, run.style, run.latin1);
     for (int step = 0; step < 300; ++step) {
         const int edits = pick(0, 6);
         for (int e = 0; e < edits; ++e) {
@@ -412,8 +453,12 @@ TEST_P(TerminalShowsEveryFrame, OfARandomRun) {
         }
         if (pick(0, 9) == 0) ++t.frame.clears;  // a new screen
         t.frame.cursor = CursorState{pick(1, 25), pick(1, 80), pick(0, 3) != 0, pick(0, 13), 13};
-        t.show();
+        const std::string bytes = t.show();
         ASSERT_TRUE(t.shows_frame()) << "at step " << step << " of seed " << seed;
+        // What comes after a frame is written in ASCII.
+        const std::size_t dec = bytes.rfind("\x1b(0");
+        ASSERT_TRUE(dec == std::string::npos || bytes.rfind("\x1b(B") > dec)
+            << "the DEC set is left selected at step " << step << " of seed " << seed;
     }
 }
 
@@ -426,8 +471,22 @@ INSTANTIATE_TEST_SUITE_P(
         RandomRun{"100 columns", 100, {}},
         RandomRun{"100 columns, 24-bit colour", 100, {true, false}},
         RandomRun{"100 columns, no background erase", 100, {false, false, false}},
-        RandomRun{"100 columns, 24-bit colour, no background erase", 100, {true, false, false}}),
+        RandomRun{"100 columns, 24-bit colour, no background erase", 100, {true, false, false}},
+        RandomRun{"80 columns, Latin-1", 80, {}, true},
+        RandomRun{"100 columns, Latin-1", 100, {}, true}),
     test::by_case_name);
+
+// Lines switch to the DEC set and back only where a glyph needs it: blanks, capitals and
+// digits show the same in both.
+TEST(Renderer, DecSetIsSelectedOnlyWhereNeeded) {
+    BlueTerminal t(80, {}, true);
+    put(t.frame, 1, 1, "\xC9\xCD A \xCD\xBBr\x82");  // ╔═ A ═╗r é
+    const std::string bytes = t.show();
+    EXPECT_NE(bytes.find("\x1b(0lq A qk\x1b(Br\xE9"), std::string::npos)
+        << ::testing::PrintToString(bytes);
+    EXPECT_TRUE(t.shows_frame());
+    EXPECT_EQ(t.show(), "");
+}
 
 }  // namespace
 }  // namespace orbical

@@ -263,20 +263,36 @@ TEST(RealTerminal, SmallTerminalShowsTheSizeNeededUntilItIsLargeEnough) {
         for (std::size_t k = 80; k < row.size(); ++k) EXPECT_EQ(row[k].glyph, " ");
 }
 
-// Without a terminal on both standard input and output the program says what it needs and
-// sends the terminal nothing.
+// Without a terminal on both standard input and output, or with one that cannot place the
+// cursor, the program says what it needs and sends the terminal nothing.
 TEST(RealTerminal, ProgramNeedsAnInteractiveTerminal) {
-    for (const std::string redirection : {"< /dev/null", "> OUT"}) {
-        SCOPED_TRACE(redirection);
+    struct Case {
+        std::string command;  // OUT: a file
+        std::string message;  // on standard error
+    };
+    const std::string no_terminal =
+        "orbical : il faut un terminal interactif d'au moins 80 x 25 caractères.";
+    const std::vector<Case> cases = {
+        {program + " < /dev/null", no_terminal},
+        {program + " > OUT", no_terminal},
+        {"env TERM=dumb " + program,
+         "orbical : ce terminal (TERM=dumb) ne sait pas placer le curseur ; il faut un "
+         "terminal plein écran d'au moins 80 x 25 caractères."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
         Scratch scratch;
         const std::string command =
-            program + " " + std::regex_replace(redirection, std::regex("OUT"), scratch.file("out"));
+            std::regex_replace(c.command, std::regex("OUT"), scratch.file("out"));
         TmuxSession session(around(scratch, command));
         ASSERT_TRUE(session.wait_for_text("fin 1")) << dump(session.rows());
+        // The message wraps at the pane's width; the shell's line follows it.
         const auto rows = session.rows();
-        EXPECT_EQ(rows[0],
-                  "orbical : il faut un terminal interactif d'au moins 80 x 25 caractères.");
-        EXPECT_EQ(rows[1], "fin 1");
+        const int fin = row_of(rows, "fin 1");
+        std::string message;
+        for (int r = 0; r < fin - 1; ++r) message += rows[static_cast<std::size_t>(r)];
+        EXPECT_EQ(message, c.message);
+        EXPECT_EQ(rows[static_cast<std::size_t>(fin - 1)], "fin 1");
         EXPECT_EQ(scratch.read("out"), "");
         ASSERT_TRUE(
             session.wait_until([&](const auto&) { return !scratch.read("after").empty(); }));

@@ -1,0 +1,99 @@
+#include "console/locale_charset.h"
+
+#include <iconv.h>
+#include <langinfo.h>
+
+#include <cctype>
+#include <clocale>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/cp437.h"
+
+namespace orbical {
+
+namespace {
+
+// One conversion with iconv, whole and exact, or nothing.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    ~Converter() {
+        if (valid()) iconv_close(cd_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+    std::optional<std::string> operator()(std::string_view text) const {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // the initial shift state
+        std::string in(text);
+        char buffer[32];
+        char* in_at = in.data();
+        std::size_t in_left = in.size();
+        char* out_at = buffer;
+        std::size_t out_left = sizeof buffer;
+        if (iconv(cd_, &in_at, &in_left, &out_at, &out_left) != 0 || in_left != 0)
+            return std::nullopt;  // not in the set, or only approximately
+        if (iconv(cd_, nullptr, nullptr, &out_at, &out_left) == static_cast<std::size_t>(-1))
+            return std::nullopt;
+        return std::string(buffer, static_cast<std::size_t>(out_at - buffer));
+    }
+
+private:
+    iconv_t cd_;
+};
+
+// The locale for character types as the environment names it.
+std::string_view locale_name() {
+    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') return value;
+    }
+    return "";
+}
+
+// A name that says UTF-8, or no locale chosen: the locale's data need not be loaded (a UTF-8
+// locale's tables weigh a third of a megabyte).
+bool keeps_utf8(std::string_view name) {
+    const std::size_t dot = name.find('.');
+    std::string codeset(dot == std::string_view::npos ? "" : name.substr(dot + 1));
+    codeset = codeset.substr(0, codeset.find('@'));
+    for (char& c : codeset) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name.empty() || name == "C" || name == "POSIX" || codeset == "utf-8" ||
+           codeset == "utf8";
+}
+
+}  // namespace
+
+LocaleCharset locale_charset() {
+    if (keeps_utf8(locale_name())) return {};
+    const char* locale = std::setlocale(LC_CTYPE, "");
+    if (locale == nullptr) return {};
+    const std::string_view name = locale;
+    if (name == "C" || name == "POSIX") return {};
+    const char* codeset = nl_langinfo(CODESET);
+    if (codeset == nullptr || std::string_view(codeset) == "UTF-8") return {};
+    const Converter to_charset(codeset, "UTF-8");
+    const Converter from_charset("UTF-8", codeset);
+    if (!to_charset.valid() || !from_charset.valid()) return {};
+
+    LocaleCharset charset;
+    charset.utf8 = false;
+    charset.glyphs = GlyphSet::for_charset([&](std::string_view utf8) { return to_charset(utf8); });
+    // A byte that is a character alone; the bytes of a multi-byte set's characters are none.
+    for (int byte = 0x80; byte < 0x100; ++byte) {
+        const auto utf8 = from_charset(std::string(1, static_cast<char>(byte)));
+        if (!utf8 || utf8->empty()) continue;
+        std::size_t i = 0;
+        const char32_t c = detail::next_utf8(*utf8, i);
+        if (i == utf8->size() && c != U'\uFFFD')
+            charset.typed[static_cast<std::size_t>(byte - 0x80)] = c;
+    }
+    return charset;
+}
+
+}  // namespace orbical

@@ -1,0 +1,91 @@
+// The program in a Latin-1 locale, read back through a Latin-1 terminal: texts in Latin-1,
+// lines, corners and blocks in the DEC special graphics set, typed Latin-1 characters read.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/pty_program.h"
+#include "support/screen_text.h"
+
+namespace orbical::e2e {
+namespace {
+
+const char* const latin1_locale = "fr_FR.ISO-8859-1";
+
+// How a Latin-1 terminal with the DEC set shows a screen written in code page 437: double
+// lines as single ones, blocks as the checkerboard.
+std::string as_latin1_terminal_shows(const std::string& row) {
+    static const std::map<std::string, std::string> drawn = {
+        {"═", "─"}, {"║", "│"}, {"╔", "┌"}, {"╗", "┐"}, {"╚", "└"},
+        {"╝", "┘"}, {"╠", "├"}, {"╣", "┤"}, {"╦", "┬"}, {"╩", "┴"},
+        {"█", "▒"}, {"▀", "▒"}, {"▄", "▒"}, {"▌", "▒"}, {"▐", "▒"},
+    };
+    std::string out;
+    for (std::size_t i = 0; i < row.size();) {
+        std::size_t length = 1;
+        while (i + length < row.size() && (row[i + length] & 0xC0) == 0x80) ++length;
+        const std::string glyph = row.substr(i, length);
+        const auto found = drawn.find(glyph);
+        out += found == drawn.end() ? glyph : found->second;
+        i += length;
+    }
+    return out;
+}
+
+::testing::AssertionResult shows_golden(PtyProgram& program, const std::string& golden) {
+    std::vector<std::string> expected;
+    for (const auto& row : test::golden_rows(golden))
+        expected.push_back(as_latin1_terminal_shows(row));
+    std::vector<std::string> rows;
+    const bool same = program.wait_until([&](const std::vector<std::string>& shown) {
+        rows = shown;
+        for (int r = 0; r < 24; ++r)
+            if (shown[r] != expected[r]) return false;
+        return true;
+    });
+    if (same) return ::testing::AssertionSuccess();
+    std::string diff;
+    for (int r = 0; r < 24; ++r)
+        if (rows[r] != expected[r])
+            diff += "row " + std::to_string(r + 1) + "\n  expected: [" + expected[r] +
+                    "]\n  actual:   [" + rows[r] + "]\n";
+    return ::testing::AssertionFailure() << golden << " differs:\n" << diff;
+}
+
+class Latin1Locale : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string saved = std::setlocale(LC_CTYPE, nullptr);
+        const bool exists = std::setlocale(LC_CTYPE, latin1_locale) != nullptr;
+        std::setlocale(LC_CTYPE, saved.c_str());
+        if (!exists)
+            GTEST_SKIP() << "the locale " << latin1_locale
+                         << " is missing: tools/setup test generates it (as root)";
+    }
+
+    static PtyProgram::Options options(const char* binary) {
+        return {.argv = {binary},
+                .environment = {"TERM=xterm-256color", std::string("LC_ALL=") + latin1_locale},
+                .latin1 = true};
+    }
+};
+
+TEST_F(Latin1Locale, TitleAndMenuReadRight) {
+    PtyProgram program(options(ORBICAL_BINARY));
+    ASSERT_TRUE(shows_golden(program, "title.txt"));
+    program.type(" ");
+    ASSERT_TRUE(shows_golden(program, "main_menu.txt"));
+}
+
+TEST_F(Latin1Locale, TypedCharactersAreReadInTheLocalesCharacterSet) {
+    PtyProgram program(options(ORBICAL_PROBE));
+    ASSERT_TRUE(program.wait_for_text("Sonde du terminal"));
+    program.type("\xE9");  // é in Latin-1
+    EXPECT_TRUE(program.wait_for_text("Touche 1 : 130"));
+}
+
+}  // namespace
+}  // namespace orbical::e2e

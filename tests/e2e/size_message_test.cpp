@@ -1,0 +1,41 @@
+// Keys typed while the terminal is too small wait until the screen can be shown again: the
+// user never acts on a screen they cannot see.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "console/terminal_sequences.h"
+#include "support/emulator.h"
+#include "support/pty_program.h"
+
+namespace orbical::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(SizeMessage, KeysWaitUntilTheScreenIsShownAgain) {
+    PtyProgram program({.argv = {ORBICAL_BINARY},
+                        .environment = {"TERM=xterm-256color"},
+                        .columns = 60,
+                        .rows = 20});
+    ASSERT_TRUE(program.wait_for_text("Terminal trop petit : 60 x 20, il faut 80 x 25."));
+    program.type(" ");  // on the title: would go on to the menu
+    std::this_thread::sleep_for(200ms);
+    const std::size_t before_resize = program.output().size();
+    program.resize(80, 25);
+    ASSERT_TRUE(program.wait_for_text("M E N U")) << "the key is not taken once the screen shows";
+
+    // The first screen drawn once the terminal is large enough again: the title, as it was.
+    const std::string output = program.output().substr(before_resize);
+    const std::size_t first_frame_end = output.find(sequence::sync_end);
+    ASSERT_NE(first_frame_end, std::string::npos);
+    Emulator first(80, 25);
+    first.feed(output.substr(0, first_frame_end + sequence::sync_end.size()));
+    const auto rows = first.rows();
+    EXPECT_NE(rows[18].find("appuyer sur une touche ."), std::string::npos) << rows[18];
+}
+
+}  // namespace
+}  // namespace orbical::e2e
