@@ -163,8 +163,12 @@ void Renderer::draw_cells(std::string& out, const Frame& frame) {
         shown_.emplace();
         for (auto& row : shown_->cells) row.fill(unknown_cell);
     }
-    const int block = repaint ? erase_bottom_block(out, frame) : 0;
-    for (int row = 1; row <= screen_rows; ++row) {
+    const int block = repaint ? erase_bottom_block(out, frame) : screen_rows;
+    // Row 25, erased with the block, is drawn again first: the pen is then left in the text
+    // window's colours, where the next typed character goes.
+    const bool row_25_first = block < screen_rows;
+    if (row_25_first) draw_row(out, frame, screen_rows);
+    for (int row = 1; row <= (row_25_first ? window_rows : screen_rows); ++row) {
         if (repaint && row < block && row_changed(frame, row)) erase_row(out, frame, row);
         draw_row(out, frame, row);
     }

@@ -410,6 +410,25 @@ TEST(Renderer, NewScreenRepaintsEachRowThatChangedWhole) {
     }
 }
 
+// Rows erased at once to the end of the screen take row 25 with them; it is drawn again before
+// the window's rows, so that the pen is left in the window's colours and a character then
+// typed there costs only its colour and itself.
+TEST(Renderer, NewScreenErasedToTheEndLeavesThePenInTheWindowsColours) {
+    BlueTerminal t;
+    for (int column = 1; column <= screen_columns; ++column)
+        t.frame.at(screen_rows, column) = Cell{' ', 7, 0};
+    for (int row = 10; row <= window_rows; ++row) put(t.frame, row, 1, "Texte d'avant");
+    t.show();
+    ++t.frame.clears;
+    for (int row = 10; row <= window_rows; ++row) put(t.frame, row, 1, "             ");
+    put(t.frame, 3, 5, "Titre");
+    const std::string repaint = t.show();
+    ASSERT_NE(repaint.find("\x1b[J"), std::string::npos) << "the bottom rows erased at once";
+    EXPECT_TRUE(t.shows_frame());
+    put(t.frame, 3, 10, "7", 14, 1);
+    EXPECT_EQ(t.show(), "\x1b[93m7");
+}
+
 // Frames of random texts, colours and cursors, one after the other: after each one's bytes the
 // terminal shows exactly that frame, on 80 columns or more, in both colour forms, with and
 // without background colour erase. The run is the same every time unless --gtest_random_seed
