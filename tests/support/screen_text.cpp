@@ -37,6 +37,12 @@ std::vector<std::string> text_rows(const Frame& frame) {
     return rows;
 }
 
+bool any_row_has(const std::vector<std::string>& rows, std::string_view text) {
+    for (const auto& row : rows)
+        if (row.find(text) != std::string::npos) return true;
+    return false;
+}
+
 std::vector<std::string> golden_rows(const std::string& name) {
     std::ifstream in(std::string(ORBICAL_GOLDEN_DIR) + "/" + name);
     std::vector<std::string> rows;

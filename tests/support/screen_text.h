@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/frame.h"
@@ -17,6 +18,8 @@ std::string screen_row(const Frame& frame, int row);
 // COUNT cells of a row from a column (1-based): in UTF-8, or as code page 437 codes.
 std::string cell_glyphs(const Frame& frame, int row, int column, int count);
 std::string cell_codes(const Frame& frame, int row, int column, int count);
+// Whether some row holds the text.
+bool any_row_has(const std::vector<std::string>& rows, std::string_view text);
 // The golden file tests/golden/NAME: UTF-8, one line per row, trailing blanks removed,
 // padded to 25 rows.
 std::vector<std::string> golden_rows(const std::string& name);

@@ -15,6 +15,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "support/screen_text.h"
+
 namespace orbical::e2e {
 
 namespace {
@@ -176,11 +178,7 @@ bool PtyProgram::wait_until(const std::function<bool(const std::vector<std::stri
 
 bool PtyProgram::wait_for_text(const std::string& text, std::chrono::milliseconds timeout) {
     return wait_until(
-        [&](const std::vector<std::string>& rows) {
-            for (const auto& row : rows)
-                if (row.find(text) != std::string::npos) return true;
-            return false;
-        },
+        [&](const std::vector<std::string>& rows) { return test::any_row_has(rows, text); },
         timeout);
 }
 

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "support/command_output.h"
+#include "support/screen_text.h"
 
 namespace orbical::e2e {
 
@@ -133,11 +134,7 @@ bool TmuxSession::wait_until(const std::function<bool(const std::vector<std::str
 
 bool TmuxSession::wait_for_text(const std::string& text, std::chrono::milliseconds timeout) {
     return wait_until(
-        [&](const std::vector<std::string>& rows) {
-            for (const auto& row : rows)
-                if (row.find(text) != std::string::npos) return true;
-            return false;
-        },
+        [&](const std::vector<std::string>& rows) { return test::any_row_has(rows, text); },
         timeout);
 }
 
