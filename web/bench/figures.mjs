@@ -56,8 +56,19 @@ function timeDrawing() {
 
 const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// One first visit: when the title is drawn, and how long the first key takes to be answered.
-async function visit(browser, url) {
+// The time from the latest key to the first frame drawn after it.
+async function answerTime(page) {
+  await page.waitForFunction(() => window.drawTimes.frames.some(t => t > window.drawTimes.keys.at(-1)));
+  return page.evaluate(() => {
+    const key = window.drawTimes.keys.at(-1);
+    return window.drawTimes.frames.find(t => t > key) - key;
+  });
+}
+
+// One first visit: when the title is drawn, how long the first key takes to be answered (on
+// the page, a whole new screen), and a character typed in a field (one cell; the bare page
+// echoes it). toField: the keys and texts that lead from the menu to the site's first field.
+async function visit(browser, url, toField) {
   const context = await browser.newContext(desktop);
   await context.addInitScript(timeDrawing);
   const page = await context.newPage();
@@ -66,24 +77,31 @@ async function visit(browser, url) {
   const title = await page.evaluate(() => window.drawTimes.title);
   await page.waitForTimeout(200);
   await page.keyboard.press('x');  // any key leaves the title; the bare page echoes it
-  await page.waitForFunction(() => window.drawTimes.frames.some(t => t > window.drawTimes.keys[0]));
-  const answer = await page.evaluate(() =>
-    window.drawTimes.frames.find(t => t > window.drawTimes.keys[0]) - window.drawTimes.keys[0]);
+  const answer = await answerTime(page);
+  for (const [key, text] of toField) {
+    await page.keyboard.type(key);
+    await waitForText(page, text);
+  }
+  await page.waitForTimeout(100);
+  await page.keyboard.type('6');
+  const typed = await answerTime(page);
   await context.close();
-  return { title, answer };
+  return { title, answer, typed };
 }
 
 // The two pages in turn, so that the machine's load weighs on both alike.
 async function measure(browser, urls) {
-  const seen = urls.map(() => ({ title: [], answer: [] }));
+  const toField = [[[' ', 'Votre choix .'], ['C', 'deux temps'], ['V', 'Situation']], []];
+  const seen = urls.map(() => ({ title: [], answer: [], typed: [] }));
   for (let i = 0; i < runs; i++) {
     for (const [n, url] of urls.entries()) {
-      const { title, answer } = await visit(browser, url);
+      const { title, answer, typed } = await visit(browser, url, toField[n]);
       seen[n].title.push(title);
       seen[n].answer.push(answer);
+      seen[n].typed.push(typed);
     }
   }
-  return seen.map(s => ({ title: median(s.title), answer: median(s.answer) }));
+  return seen.map(s => ({ title: median(s.title), answer: median(s.answer), typed: median(s.typed) }));
 }
 
 async function screenshots(browser, url) {
@@ -135,4 +153,5 @@ const row = (what, a, b, unit) => `${what.padEnd(34)} ${a.toFixed(1).padStart(8)
 console.log(row('first visit, gzipped', sizes.page, sizes.floor, 'KB'));
 console.log(row('navigation to the title drawn', page.title, floor.title, 'ms'));
 console.log(row('key to the answering frame', page.answer, floor.answer, 'ms'));
+console.log(row('character typed in a field', page.typed, floor.typed, 'ms'));
 console.log(`(medians of ${runs} runs each; screenshots in ${out})`);
