@@ -11,16 +11,16 @@
 #include <vector>
 
 #include "console/cp437.h"
-#include "console/key_decoder.h"
 #include "console/number_format.h"
-#include "console/renderer.h"
-#include "console/terminal_style.h"
 #include "console/text_console.h"
 #include "console/text_to_number.h"
 #include "ncurses_screen.h"
 #include "pointing/look_angles.h"
 #include "session.h"
 #include "support/scripted_terminal.h"
+#include "terminal/key_decoder.h"
+#include "terminal/renderer.h"
+#include "terminal/terminal_style.h"
 
 using namespace orbical;
 using namespace orbical::bench;

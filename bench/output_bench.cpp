@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "console/renderer.h"
-#include "console/terminal_sequences.h"
-#include "console/terminal_style.h"
 #include "ncurses_screen.h"
 #include "session.h"
+#include "terminal/renderer.h"
+#include "terminal/terminal_sequences.h"
+#include "terminal/terminal_style.h"
 
 using namespace orbical;
 using namespace orbical::bench;

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/key_decoder.h"
 #include "support/invariants.h"
+#include "terminal/key_decoder.h"
 
 using namespace orbical;
 using orbical::fuzz::require;

@@ -9,8 +9,8 @@
 
 #include "app/command_line.h"
 #include "audio/sound_choice.h"
-#include "console/ansi_terminal.h"
 #include "console/text_console.h"
+#include "terminal/ansi_terminal.h"
 
 namespace orbical {
 

@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "console/key.h"
-#include "console/key_decoder.h"
-#include "console/key_queue.h"
-#include "console/renderer.h"
 #include "console/terminal.h"
+#include "terminal/key_decoder.h"
+#include "terminal/key_queue.h"
+#include "terminal/renderer.h"
 
 namespace orbical {
 

@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "console/terminal_sequences.h"
 #include "support/pty_program.h"
+#include "terminal/terminal_sequences.h"
 
 namespace orbical::e2e {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <thread>
 
-#include "console/terminal_sequences.h"
 #include "support/emulator.h"
 #include "support/pty_program.h"
+#include "terminal/terminal_sequences.h"
 
 namespace orbical::e2e {
 namespace {

@@ -8,12 +8,12 @@
 
 #include "audio/sound_choice.h"
 #include "audio/tone_player.h"
-#include "console/key_decoder.h"
-#include "console/locale_charset.h"
-#include "console/renderer.h"
 #include "console/terminal.h"
-#include "console/terminal_mode.h"
-#include "console/terminal_style.h"
+#include "terminal/key_decoder.h"
+#include "terminal/locale_charset.h"
+#include "terminal/renderer.h"
+#include "terminal/terminal_mode.h"
+#include "terminal/terminal_style.h"
 
 namespace orbical {
 

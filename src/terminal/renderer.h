@@ -11,8 +11,8 @@
 #include <string>
 
 #include "console/frame.h"
-#include "console/glyph_set.h"
-#include "console/terminal_style.h"
+#include "terminal/glyph_set.h"
+#include "terminal/terminal_style.h"
 
 namespace orbical {
 

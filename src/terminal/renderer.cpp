@@ -1,11 +1,11 @@
-#include "console/renderer.h"
+#include "terminal/renderer.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <type_traits>
 
-#include "console/terminal_sequences.h"
+#include "terminal/terminal_sequences.h"
 
 namespace orbical {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/terminal_style.h"
+#include "terminal/terminal_style.h"
 
 namespace orbical {
 

@@ -1,4 +1,4 @@
-#include "console/key_queue.h"
+#include "terminal/key_queue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "console/locale_charset.h"
+#include "terminal/locale_charset.h"
 
 #include <iconv.h>
 #include <langinfo.h>

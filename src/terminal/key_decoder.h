@@ -13,8 +13,8 @@
 #include <array>
 #include <string_view>
 
-#include "console/key_queue.h"
-#include "console/terminal_replies.h"
+#include "terminal/key_queue.h"
+#include "terminal/terminal_replies.h"
 
 namespace orbical {
 

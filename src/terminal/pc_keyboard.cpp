@@ -1,4 +1,4 @@
-#include "console/pc_keyboard.h"
+#include "terminal/pc_keyboard.h"
 
 #include <cstddef>
 #include <iterator>

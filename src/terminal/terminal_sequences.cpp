@@ -1,4 +1,4 @@
-#include "console/terminal_sequences.h"
+#include "terminal/terminal_sequences.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "console/ansi_terminal.h"
+#include "terminal/ansi_terminal.h"
 
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "audio/alsa_device.h"
-#include "console/terminal_sequences.h"
+#include "terminal/terminal_sequences.h"
 
 namespace orbical {
 

@@ -1,8 +1,8 @@
-#include "console/key_decoder.h"
+#include "terminal/key_decoder.h"
 
 #include <optional>
 
-#include "console/pc_keyboard.h"
+#include "terminal/pc_keyboard.h"
 
 namespace orbical {
 namespace {

@@ -1,4 +1,4 @@
-#include "console/terminal_replies.h"
+#include "terminal/terminal_replies.h"
 
 namespace orbical {
 

@@ -1,4 +1,4 @@
-#include "console/glyph_set.h"
+#include "terminal/glyph_set.h"
 
 #include "console/cp437.h"
 

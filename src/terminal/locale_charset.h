@@ -3,8 +3,8 @@
 // terminal: UTF-8 is kept there, as for a UTF-8 locale.
 #pragma once
 
-#include "console/glyph_set.h"
-#include "console/key_decoder.h"
+#include "terminal/glyph_set.h"
+#include "terminal/key_decoder.h"
 
 namespace orbical {
 
