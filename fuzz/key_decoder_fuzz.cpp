@@ -17,10 +17,9 @@ namespace {
 constexpr std::size_t longest_read = 7;
 
 void take_keys(KeyQueue& queue, std::vector<Key>& keys) {
-    for (; !queue.empty(); queue.pop_front()) {
-        require(queue.front().exists(),
-                "a key that is neither a code nor an extended key's scan code");
-        keys.push_back(queue.front());
+    while (const auto key = queue.take()) {
+        require(key->exists(), "a key that is neither a code nor an extended key's scan code");
+        keys.push_back(*key);
     }
 }
 

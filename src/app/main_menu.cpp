@@ -29,12 +29,12 @@ void draw_menu_items(TextConsole& console) {
 
 MenuChoice show_main_menu(ProgramState& state) {
     TextConsole& console = state.console;
-    show_plain_header(state.console);
+    show_plain_header(console);
     draw_menu_items(console);
     for (;;) {
         // A refused key rewrites only the prompt and the credit box, rows 19-22.
         console.write_line(at_column(54, "Votre choix ."_cp));
-        draw_credit_box(state.console);
+        draw_credit_box(console);
         console.move_cursor(19, 66);  // on the prompt's full stop; the cursor stays hidden
         wait_key(state);
         if (!state.last_key_extended()) {

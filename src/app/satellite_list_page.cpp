@@ -9,8 +9,8 @@ namespace orbical {
 
 void show_satellite_list_page(ProgramState& state) {
     TextConsole& console = state.console;
-    show_plain_header(state.console);
-    draw_satellite_list(state.console);
+    show_plain_header(console);
+    draw_satellite_list(console);
     // Choice 13 belongs to the satellite selection of the pointing sequence, not to this page.
     console.move_cursor(22, 1);
     console.write_line(blanks(79));

@@ -117,5 +117,7 @@ std::string utf8_to_cp437(std::string_view utf8);
 std::string cp437_to_utf8(std::string_view codes);
 // The UTF-8 bytes of one code's glyph.
 std::string cp437_glyph_utf8(unsigned char code);
+// The UTF-8 bytes of one Unicode character (the counterpart of detail::next_utf8).
+std::string utf8_of(char32_t c);
 
 }  // namespace orbical

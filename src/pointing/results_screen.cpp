@@ -64,7 +64,7 @@ void write_elevation(TextConsole& console, const LookAngles& angles) {
 
 void show_results(ProgramState& state) {
     TextConsole& console = state.console;
-    draw_banner(state.console);
+    draw_banner(console);
     // The banner leaves a pending wrap, so this line end only brings the output to row 5.
     console.write_line();
     write_box(console);

@@ -99,10 +99,8 @@ void AnsiTerminal::present(const Frame& frame) {
 // While the terminal is too small the keys wait: none acts on a screen that cannot be seen.
 std::optional<Key> AnsiTerminal::poll_key() {
     service(0);
-    if (keys_.empty() || !fits_) return std::nullopt;
-    const Key key = keys_.front();
-    keys_.pop_front();
-    return key;
+    if (!fits_) return std::nullopt;
+    return keys_.take();
 }
 
 void AnsiTerminal::wait_for_key() {

@@ -7,15 +7,13 @@
 namespace orbical {
 namespace {
 
-using Keys = KeyQueue;
-
 constexpr unsigned char escape_byte = 0x1B;
 constexpr Modifiers alt_held{.alt = true};
 constexpr Modifiers ctrl_held{.ctrl = true};
 constexpr Modifiers shift_held{.shift = true};
 constexpr int key_release = 3;  // the kitty protocol's event type of a released key
 
-void emit(Key key, Keys& keys) {
+void emit(Key key, KeyQueue& keys) {
     if (key.exists()) keys.push_back(key);
 }
 
@@ -152,7 +150,7 @@ Key tilde_sequence_key(int number, Modifiers mods) {
 
 }  // namespace
 
-void KeyDecoder::feed(std::string_view bytes, Keys& keys) {
+void KeyDecoder::feed(std::string_view bytes, KeyQueue& keys) {
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
         if (!take(byte, keys)) {
@@ -162,7 +160,7 @@ void KeyDecoder::feed(std::string_view bytes, Keys& keys) {
     }
 }
 
-void KeyDecoder::timeout(Keys& keys) {
+void KeyDecoder::timeout(KeyQueue& keys) {
     if (state_ == State::escape) {
         emit(pc_key(NamedKey::escape, {}), keys);
     } else if ((state_ == State::csi || state_ == State::ss3 || state_ == State::string) &&
@@ -172,7 +170,7 @@ void KeyDecoder::timeout(Keys& keys) {
     state_ = State::ground;
 }
 
-bool KeyDecoder::take(unsigned char byte, Keys& keys) {
+bool KeyDecoder::take(unsigned char byte, KeyQueue& keys) {
     switch (state_) {
         case State::ground:
             return take_ground(byte, keys);
@@ -185,7 +183,7 @@ bool KeyDecoder::take(unsigned char byte, Keys& keys) {
     }
 }
 
-bool KeyDecoder::take_ground(unsigned char byte, Keys& keys) {
+bool KeyDecoder::take_ground(unsigned char byte, KeyQueue& keys) {
     if (byte == escape_byte) {
         state_ = State::escape;
     } else if (byte >= 0x80 && single_byte_) {
@@ -221,7 +219,7 @@ void KeyDecoder::start_utf8(unsigned char lead, bool dropped) {
     }
 }
 
-bool KeyDecoder::take_utf8(unsigned char byte, Keys& keys) {
+bool KeyDecoder::take_utf8(unsigned char byte, KeyQueue& keys) {
     if ((byte & 0xC0) != 0x80) return false;  // the character is cut short and dropped
     utf8_value_ = (utf8_value_ << 6) | (byte & 0x3Fu);
     if (--utf8_missing_ > 0) return true;
@@ -232,7 +230,7 @@ bool KeyDecoder::take_utf8(unsigned char byte, Keys& keys) {
     return true;
 }
 
-bool KeyDecoder::take_escape(unsigned char byte, Keys& keys) {
+bool KeyDecoder::take_escape(unsigned char byte, KeyQueue& keys) {
     switch (byte) {
         case '[':
             start_sequence(State::csi, byte);
@@ -303,11 +301,11 @@ void KeyDecoder::finish_reply(unsigned char final_byte) {
     }
 }
 
-void KeyDecoder::emit_bare_introducer(Keys& keys) {
+void KeyDecoder::emit_bare_introducer(KeyQueue& keys) {
     emit(pc_text_key(introducer_, alt_held), keys);
 }
 
-bool KeyDecoder::take_sequence(unsigned char byte, Keys& keys) {
+bool KeyDecoder::take_sequence(unsigned char byte, KeyQueue& keys) {
     ++sequence_length_;
     switch (state_) {
         case State::string:
@@ -404,7 +402,7 @@ void KeyDecoder::add_parameter_byte(unsigned char byte) {
     }
 }
 
-void KeyDecoder::finish_csi(unsigned char final_byte, Keys& keys) {
+void KeyDecoder::finish_csi(unsigned char final_byte, KeyQueue& keys) {
     const Parameters& p = parameters_;
     if (prefix_ != 0) finish_reply(final_byte);
     if (broken_ || prefix_ != 0 || intermediate_ || p.overflow || p.value(1, 1) == key_release) {
@@ -465,7 +463,7 @@ void KeyDecoder::finish_csi(unsigned char final_byte, Keys& keys) {
     }
 }
 
-void KeyDecoder::finish_ss3(unsigned char final_byte, Keys& keys) {
+void KeyDecoder::finish_ss3(unsigned char final_byte, KeyQueue& keys) {
     const Parameters& p = parameters_;
     if (broken_ || prefix_ != 0 || intermediate_ || p.overflow || p.value(1, 1) == key_release) {
         return;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include "console/key.h"
 
@@ -23,14 +24,16 @@ public:
         keys_[(first_ + size_++) % capacity] = key;
         return true;
     }
-    Key front() const { return keys_[first_]; }
-    void pop_front() {
+    // The oldest key, taken out; nothing when none waits.
+    std::optional<Key> take() {
+        if (empty()) return std::nullopt;
+        const Key key = keys_[first_];
         first_ = (first_ + 1) % capacity;
         --size_;
+        return key;
     }
     bool empty() const { return size_ == 0; }
     std::size_t size() const { return size_; }
-    void clear() { first_ = size_ = 0; }
     // True when a key was dropped since the last call.
     bool take_overflow() {
         const bool overflowed = overflowed_;

@@ -9,12 +9,6 @@
 namespace orbical {
 namespace {
 
-constexpr Key code(int c) {
-    return char_key(c);
-}
-constexpr Key scan_code(int s) {
-    return extended_key(s);
-}
 constexpr Key no_key{};
 
 struct Row {
@@ -22,16 +16,16 @@ struct Row {
 };
 
 constexpr Row function_key_row(int n) {  // F1-F10, n from 0
-    return {scan_code(scan::f1 + n), scan_code(scan::shift_f1 + n), scan_code(scan::ctrl_f1 + n),
-            scan_code(scan::alt_f1 + n)};
+    return {extended_key(scan::f1 + n), extended_key(scan::shift_f1 + n),
+            extended_key(scan::ctrl_f1 + n), extended_key(scan::alt_f1 + n)};
 }
 constexpr Row f11_row(int n) {  // F11-F12, n from 0
-    return {scan_code(scan::f11 + n), scan_code(scan::shift_f11 + n), scan_code(scan::ctrl_f11 + n),
-            scan_code(scan::alt_f11 + n)};
+    return {extended_key(scan::f11 + n), extended_key(scan::shift_f11 + n),
+            extended_key(scan::ctrl_f11 + n), extended_key(scan::alt_f11 + n)};
 }
 // A cursor or editing key: Shift gives the plain key's code.
 constexpr Row cursor_row(int plain, int ctrl, int alt) {
-    return {scan_code(plain), scan_code(plain), scan_code(ctrl), scan_code(alt)};
+    return {extended_key(plain), extended_key(plain), extended_key(ctrl), extended_key(alt)};
 }
 
 namespace s = scan;
@@ -44,7 +38,7 @@ constexpr Row rows[] = {
     cursor_row(s::right, s::ctrl_right, s::alt_right),
     cursor_row(s::home, s::ctrl_home, s::alt_home),
     cursor_row(s::end, s::ctrl_end, s::alt_end),
-    {scan_code(s::keypad_5), scan_code(s::keypad_5), scan_code(s::ctrl_keypad_5), no_key},
+    {extended_key(s::keypad_5), extended_key(s::keypad_5), extended_key(s::ctrl_keypad_5), no_key},
     cursor_row(s::insert, s::ctrl_insert, s::alt_insert),
     cursor_row(s::del, s::ctrl_del, s::alt_del),
     cursor_row(s::page_up, s::ctrl_page_up, s::alt_page_up),
@@ -61,15 +55,19 @@ constexpr Row rows[] = {
     function_key_row(9),
     f11_row(0),
     f11_row(1),
-    {keys::tab, keys::shift_tab, scan_code(s::ctrl_tab), scan_code(s::alt_tab)},
-    {keys::enter, keys::enter, code(10), scan_code(s::alt_enter)},
-    {keys::backspace, keys::backspace, code(127), scan_code(s::alt_backspace)},
-    {keys::escape, keys::escape, keys::escape, scan_code(s::alt_escape)},
-    {keys::enter, keys::enter, code(10), scan_code(s::alt_keypad_enter)},
-    {code('/'), code('/'), scan_code(s::ctrl_keypad_divide), scan_code(s::alt_keypad_divide)},
-    {code('*'), code('*'), scan_code(s::ctrl_keypad_multiply), scan_code(s::alt_keypad_multiply)},
-    {code('-'), code('-'), scan_code(s::ctrl_keypad_minus), scan_code(s::alt_keypad_minus)},
-    {code('+'), code('+'), scan_code(s::ctrl_keypad_plus), scan_code(s::alt_keypad_plus)},
+    {keys::tab, keys::shift_tab, extended_key(s::ctrl_tab), extended_key(s::alt_tab)},
+    {keys::enter, keys::enter, char_key(10), extended_key(s::alt_enter)},
+    {keys::backspace, keys::backspace, char_key(127), extended_key(s::alt_backspace)},
+    {keys::escape, keys::escape, keys::escape, extended_key(s::alt_escape)},
+    {keys::enter, keys::enter, char_key(10), extended_key(s::alt_keypad_enter)},
+    {char_key('/'), char_key('/'), extended_key(s::ctrl_keypad_divide),
+     extended_key(s::alt_keypad_divide)},
+    {char_key('*'), char_key('*'), extended_key(s::ctrl_keypad_multiply),
+     extended_key(s::alt_keypad_multiply)},
+    {char_key('-'), char_key('-'), extended_key(s::ctrl_keypad_minus),
+     extended_key(s::alt_keypad_minus)},
+    {char_key('+'), char_key('+'), extended_key(s::ctrl_keypad_plus),
+     extended_key(s::alt_keypad_plus)},
 };
 static_assert(std::size(rows) == static_cast<std::size_t>(NamedKey::keypad_add) + 1);
 
@@ -93,23 +91,23 @@ int alt_scan_code(char32_t c) {
 }
 
 Key ctrl_text_key(char32_t c) {
-    if (c >= 'a' && c <= 'z') return code(static_cast<int>(c - 'a' + 1));
-    if (c >= 'A' && c <= 'Z') return code(static_cast<int>(c - 'A' + 1));
+    if (c >= 'a' && c <= 'z') return char_key(static_cast<int>(c - 'a' + 1));
+    if (c >= 'A' && c <= 'Z') return char_key(static_cast<int>(c - 'A' + 1));
     switch (c) {
         case '[':
-            return code(27);
+            return char_key(27);
         case '\\':
-            return code(28);
+            return char_key(28);
         case ']':
-            return code(29);
+            return char_key(29);
         case '6':
-            return code(30);
+            return char_key(30);
         case '-':
-            return code(31);
+            return char_key(31);
         case ' ':
-            return code(' ');
+            return char_key(' ');
         case '2':
-            return scan_code(scan::ctrl_2);
+            return extended_key(scan::ctrl_2);
         default:
             return no_key;
     }
@@ -132,14 +130,14 @@ int typed_character_code(char32_t c) {
 
 Key pc_text_key(char32_t c, Modifiers mods) {
     if (mods.alt) {
-        if (c == ' ') return code(' ');
+        if (c == ' ') return char_key(' ');
         const int scan = alt_scan_code(c);
-        return scan != 0 ? scan_code(scan) : no_key;
+        return scan != 0 ? extended_key(scan) : no_key;
     }
     if (mods.ctrl) return ctrl_text_key(c);
     if (mods.shift && c >= 'a' && c <= 'z') c -= 'a' - 'A';
     const int typed = typed_character_code(c);
-    return typed >= 0 ? code(typed) : no_key;
+    return typed >= 0 ? char_key(typed) : no_key;
 }
 
 }  // namespace orbical

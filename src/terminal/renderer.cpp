@@ -286,7 +286,7 @@ std::optional<Renderer::RowMove> Renderer::row_move(const Frame& frame) const {
     bool any = false;
     for (int row = 1; row <= window_rows; ++row) {
         if (same(row, row)) continue;
-        glyphs[row] = glyph_bytes(frame.cells[row - 1], glyphs_);
+        glyphs[row] = glyph_bytes(frame.cells[row - 1], *glyphs_);
         if (glyphs[row] == 0) continue;
         for (int source = 1; source <= window_rows; ++source) {
             if (source != row && same(row, source)) {
@@ -380,7 +380,7 @@ void Renderer::move_to(std::string& out, const Frame& frame, int row, int column
             int c = at.column;
             for (; c < column && cells.size() <= best.size(); ++c) {
                 const Cell& cell = frame.at(row, c);
-                const Glyph& glyph = glyphs_[cell.code];
+                const Glyph& glyph = (*glyphs_)[cell.code];
                 if (Pen{cell.foreground, cell.background} != *pen_ || !in_set(glyph.set)) break;
                 cells += glyph.view();
             }
@@ -393,7 +393,7 @@ void Renderer::move_to(std::string& out, const Frame& frame, int row, int column
 
 void Renderer::put(std::string& out, const Cell& cell) {
     set_pen(out, Pen{cell.foreground, cell.background});
-    const Glyph& glyph = glyphs_[cell.code];
+    const Glyph& glyph = (*glyphs_)[cell.code];
     select_set(out, glyph.set);
     out += glyph.view();
     position_->column = position_->column == screen_columns ? 0 : position_->column + 1;

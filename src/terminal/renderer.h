@@ -18,8 +18,10 @@ namespace orbical {
 
 class Renderer {
 public:
+    // glyphs: kept by reference (the program's one set, made at start); it outlives the
+    // renderer.
     explicit Renderer(TerminalStyle style = {}, const GlyphSet& glyphs = GlyphSet::utf8())
-        : style_(style), glyphs_(glyphs) {}
+        : style_(style), glyphs_(&glyphs) {}
 
     // What brings the terminal from the last frame sent to this one; empty when nothing
     // shows differently.
@@ -78,7 +80,7 @@ private:
     void show_cursor(std::string& out, const CursorState& cursor);
 
     TerminalStyle style_;
-    GlyphSet glyphs_;
+    const GlyphSet* glyphs_;
     bool line_drawing_ = false;   // the DEC special graphics set is selected; never between frames
     std::optional<Frame> shown_;  // the cells on the terminal, when known
     std::optional<Pen> pen_;      // nothing: the terminal's default colours

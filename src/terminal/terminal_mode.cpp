@@ -206,13 +206,26 @@ void on_signal(int signal, siginfo_t* info, void*) {
     errno = saved_errno;
 }
 
-sigset_t handled_set() {
-    sigset_t set;
-    sigemptyset(&set);
-    for (int signal = 1; signal < NSIG; ++signal)
-        if (handled[static_cast<std::size_t>(signal)].kind != Kind::none) sigaddset(&set, signal);
-    return set;
-}
+// The handled signals held back for as long as it lives: no handler sees the shared state
+// half changed.
+class HandledSignalsBlocked {
+public:
+    HandledSignalsBlocked() {
+        sigset_t set;
+        sigemptyset(&set);
+        for (int signal = 1; signal < NSIG; ++signal)
+            if (handled[static_cast<std::size_t>(signal)].kind != Kind::none)
+                sigaddset(&set, signal);
+        sigprocmask(SIG_BLOCK, &set, &old_mask_);
+    }
+    // Signals that came meanwhile then act as they would have.
+    ~HandledSignalsBlocked() { sigprocmask(SIG_SETMASK, &old_mask_, nullptr); }
+    HandledSignalsBlocked(const HandledSignalsBlocked&) = delete;
+    HandledSignalsBlocked& operator=(const HandledSignalsBlocked&) = delete;
+
+private:
+    sigset_t old_mask_;
+};
 
 }  // namespace
 
@@ -249,9 +262,7 @@ TerminalMode::TerminalMode(int input_fd, int output_fd, std::string_view hand_ba
         throw std::runtime_error("cannot create the wake-up pipe");
 
     classify_signals();
-    const sigset_t set = handled_set();
-    sigset_t old_mask;
-    sigprocmask(SIG_BLOCK, &set, &old_mask);
+    const HandledSignalsBlocked blocked;
 
     shared.input_fd = input_fd;
     shared.output_fd = output_fd;
@@ -294,13 +305,10 @@ TerminalMode::TerminalMode(int input_fd, int output_fd, std::string_view hand_ba
         sigaction(signal, &ours, nullptr);
     }
     take_raw_mode();
-    sigprocmask(SIG_SETMASK, &old_mask, nullptr);
 }
 
 TerminalMode::~TerminalMode() {
-    const sigset_t set = handled_set();
-    sigset_t old_mask;
-    sigprocmask(SIG_BLOCK, &set, &old_mask);
+    const HandledSignalsBlocked blocked;
     shared.owned = 0;
     // Keys typed after the end belong to no one: dropped rather than given to the shell.
     hand_back(TCSAFLUSH, false);
@@ -312,19 +320,13 @@ TerminalMode::~TerminalMode() {
     close(shared.wake_read);
     close(shared.wake_write);
     shared.wake_read = shared.wake_write = -1;
-    // Signals that came meanwhile now act as they would have.
-    sigprocmask(SIG_SETMASK, &old_mask, nullptr);
 }
 
 void TerminalMode::set_hand_back(std::string_view bytes) {
     if (bytes.size() > sizeof shared.hand_back)
         throw std::length_error("terminal sequence too long");
-    // No handler may read the bytes half copied.
-    const sigset_t set = handled_set();
-    sigset_t old_mask;
-    sigprocmask(SIG_BLOCK, &set, &old_mask);
+    const HandledSignalsBlocked blocked;
     copy_into(shared.hand_back, shared.hand_back_length, bytes);
-    sigprocmask(SIG_SETMASK, &old_mask, nullptr);
 }
 
 void TerminalMode::set_last_row(int row) {

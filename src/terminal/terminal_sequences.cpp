@@ -87,7 +87,8 @@ std::string cursor_shape(int shape, bool linux_console) {
 std::string whole_screen(std::string_view body) {
     std::string out(sync_begin);
     out += default_colours;
-    out += "\x1b[H\x1b[J";
+    out += cursor_position(1, 1);
+    out += erase_to_screen_end;
     out += body;
     out += sync_end;
     return out;
@@ -106,7 +107,7 @@ std::string take_over_sequence(const TerminalStyle& style, int rows) {
     out += sequence::default_colours;
     out += sequence::cursor_position(rows, 1);
     out += std::string(static_cast<std::size_t>(rows), '\n');
-    out += "\x1b[H";
+    out += sequence::cursor_position(1, 1);
     return out;
 }
 
@@ -114,7 +115,7 @@ std::string hand_back_sequence(const TerminalStyle& style, std::optional<int> cu
     std::string out(sequence::sync_end);
     out += sequence::default_colours;
     if (style.linux_console) {
-        out += "\x1b[?0c" + linux_bell(default_bell_hz, default_bell_ms);
+        out += sequence::cursor_shape(0, true) + linux_bell(default_bell_hz, default_bell_ms);
         out += sequence::show_cursor;
         return out;
     }

@@ -35,10 +35,7 @@ void BrowserTerminal::present(const Frame& frame) {
 
 std::optional<Key> BrowserTerminal::poll_key() {
     take_input();
-    if (keys_.empty()) return std::nullopt;
-    const Key key = keys_.front();
-    keys_.pop_front();
-    return key;
+    return keys_.take();
 }
 
 void BrowserTerminal::wait_for_key() {

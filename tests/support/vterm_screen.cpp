@@ -3,29 +3,11 @@
 #include <gtest/gtest.h>
 #include <vterm.h>
 
+#include "console/cp437.h"
+
 namespace orbical::test {
 
 namespace {
-
-std::string utf8(std::uint32_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | c >> 6);
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | c >> 12);
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | c >> 18);
-        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
 
 TerminalColour colour_of(const VTermColor& colour) {
     if (VTERM_COLOR_IS_DEFAULT_FG(&colour) || VTERM_COLOR_IS_DEFAULT_BG(&colour)) return {};
@@ -170,7 +152,7 @@ VtermScreen::Cell VtermScreen::cell(int row, int column) const {
     vterm_screen_get_cell(vterm_obtain_screen(vterm_), VTermPos{row - 1, column - 1}, &shown);
     Cell out{"", colour_of(shown.fg), colour_of(shown.bg)};
     for (int k = 0; k < VTERM_MAX_CHARS_PER_CELL && shown.chars[k] != 0; ++k)
-        out.glyph += utf8(shown.chars[k]);
+        out.glyph += utf8_of(static_cast<char32_t>(shown.chars[k]));
     if (out.glyph.empty()) out.glyph = " ";
     return out;
 }

@@ -35,7 +35,7 @@ std::string shown(const Keys& keys) {
 
 Keys drain(KeyQueue& queue) {
     Keys keys;
-    for (; !queue.empty(); queue.pop_front()) keys.push_back(queue.front());
+    while (const auto key = queue.take()) keys.push_back(*key);
     return keys;
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 std::vector<int> codes_taken(KeyQueue& queue) {
     std::vector<int> codes;
-    for (; !queue.empty(); queue.pop_front()) codes.push_back(queue.front().code);
+    while (const auto key = queue.take()) codes.push_back(key->code);
     return codes;
 }
 
@@ -34,8 +34,7 @@ TEST(KeyQueue, RoomComesBackAsKeysAreTaken) {
     for (int round = 0; round < 3; ++round) {
         while (queue.push_back(char_key(next))) ++next;
         for (int i = 0; i < 10; ++i) {
-            expected.push_back(queue.front().code);
-            queue.pop_front();
+            expected.push_back(queue.take()->code);
         }
     }
     EXPECT_TRUE(queue.take_overflow());

@@ -144,15 +144,7 @@ struct BlueTerminal {
 
     static std::string latin1_as_utf8(std::string_view bytes) {
         std::string out;
-        for (const char c : bytes) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (byte < 0x80) {
-                out += c;
-            } else {
-                out += static_cast<char>(0xC0 | (byte >> 6));
-                out += static_cast<char>(0x80 | (byte & 0x3F));
-            }
-        }
+        for (const char c : bytes) out += utf8_of(static_cast<unsigned char>(c));
         return out;
     }
     // The DEC special graphics characters, as libvterm shows them (≤ and ≥ as slanted ones).

@@ -2,25 +2,9 @@
 
 #include <vterm.h>
 
-namespace orbical::e2e {
+#include "console/cp437.h"
 
-void append_utf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
+namespace orbical::e2e {
 
 Emulator::Emulator(int columns, int rows, bool latin1)
     : vterm_(vterm_new(rows, columns)), latin1_(latin1) {
@@ -40,7 +24,7 @@ void Emulator::feed(std::string_view bytes) {
         std::string utf8;
         for (const char c : bytes) {
             const auto byte = static_cast<unsigned char>(c);
-            append_utf8(utf8, byte >= 0x80 && byte < 0xA0 ? U'\uFFFD' : byte);
+            utf8 += utf8_of(byte >= 0x80 && byte < 0xA0 ? U'\uFFFD' : byte);
         }
         vterm_input_write(vterm_, utf8.data(), utf8.size());
     } else {
@@ -66,7 +50,7 @@ std::vector<std::string> Emulator::rows() const {
         for (int c = 0; c < width; ++c) {
             VTermScreenCell cell{};
             vterm_screen_get_cell(screen, VTermPos{r, c}, &cell);
-            append_utf8(row, cell.chars[0] == 0 ? U' ' : static_cast<char32_t>(cell.chars[0]));
+            row += utf8_of(cell.chars[0] == 0 ? U' ' : static_cast<char32_t>(cell.chars[0]));
         }
         while (!row.empty() && row.back() == ' ') row.pop_back();
         out.push_back(row);

@@ -27,7 +27,4 @@ private:
     bool latin1_;
 };
 
-// The UTF-8 bytes of one character.
-void append_utf8(std::string& out, char32_t c);
-
 }  // namespace orbical::e2e
