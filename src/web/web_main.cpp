@@ -5,17 +5,14 @@
 #include <cstdio>
 #include <exception>
 
-#include "app/run_program.h"
 #include "console/text_console.h"
-#include "state/program_state.h"
-#include "web/browser_terminal.h"
+#include "web/page_run.h"
 
 extern "C" EMSCRIPTEN_KEEPALIVE int orbical_run() {
     using namespace orbical;
     try {
-        BrowserTerminal terminal;
-        ProgramState state(terminal);
-        run_program(state);
+        PageRun run;
+        run.run();
     } catch (const ProgramEnd&) {
         return 0;
     } catch (const std::exception& error) {

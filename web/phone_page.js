@@ -1,0 +1,32 @@
+// What stands around the grid: the layout, the keypad, "Ma position" and the screen-reader
+// mirror, each told after every frame what the screen now shows.
+import { startKeypad } from './keypad.js';
+import { startLayout } from './layout.js';
+import { startMirror } from './mirror.js';
+import { startPosition } from './position.js';
+import { readScreen, screenKind } from './screen_state.js';
+
+const program = window.orbical;
+const { terminal, events } = program;
+
+startLayout(terminal);
+const keypad = startKeypad(program);
+startPosition(program);
+const mirror = startMirror();
+events.addEventListener('refusal', () => mirror.refused());
+
+// Looked at once the frame is drawn, so that the frame itself waits for none of this.
+let pending = false;
+function look() {
+  pending = false;
+  const screen = readScreen(terminal);
+  const shown = screenKind(screen);
+  keypad.show(shown);
+  mirror.show(screen, shown.kind);
+}
+terminal.onWriteParsed(() => {
+  if (pending) return;
+  pending = true;
+  requestAnimationFrame(look);
+});
+look();
