@@ -33,7 +33,7 @@ function currentPosition() {
     navigator.geolocation.getCurrentPosition(
       position => { clearTimeout(timer); resolve(position.coords); },
       error => { clearTimeout(timer); reject(error); },
-      { enableHighAccuracy: true, timeout: fixTimeout, maximumAge: 60000 });
+      { enableHighAccuracy: true, timeout: fixTimeout, maximumAge: 0 });
   });
 }
 

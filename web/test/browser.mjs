@@ -25,15 +25,15 @@ export function serve(dir) {
 // WebGL without a GPU, as on a build machine. Chromium's emulated device pixel ratio is not
 // seen by the ResizeObserver that sizes the WebGL canvas, which then draws at the wrong scale;
 // a ratio the browser is started with is, so each ratio has a browser of its own.
-const options = ratio => ({
+const options = (ratio, args = []) => ({
   executablePath: chromiumPath,
   headless: true,
   args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
-    `--force-device-scale-factor=${ratio}`],
+    `--force-device-scale-factor=${ratio}`, ...args],
 });
 
-export function launch(ratio = 1) {
-  return chromium.launch(options(ratio));
+export function launch(ratio = 1, args = []) {
+  return chromium.launch(options(ratio, args));
 }
 
 // A browser with a profile kept on disk, as a person's is (some checks refuse a passing one).

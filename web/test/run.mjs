@@ -7,6 +7,7 @@ import { launch, serve } from './browser.mjs';
 import { desktopCases } from './desktop_cases.mjs';
 import { installCases } from './install_cases.mjs';
 import { phoneCases } from './phone_cases.mjs';
+import { positionCases } from './position_cases.mjs';
 
 const site = process.argv[2];
 if (!site) {
@@ -14,13 +15,14 @@ if (!site) {
   process.exit(2);
 }
 
-// A case: { name, ratio, options (the context's), run(page, context) }, or with own: true a
-// case that makes its own browser: run(url).
-const cases = [...desktopCases, ...phoneCases, ...installCases];
+// A case: { name, ratio, options (the context's), init (a script run before the page's own),
+// run(page, context) }, or with own: true a case that makes its own browser: run(url).
+const cases = [...desktopCases, ...phoneCases, ...positionCases, ...installCases];
 
 async function inContext(browser, c, url) {
   const context = await browser.newContext(c.options);
   await context.addInitScript(recordAudio);
+  if (c.init) await context.addInitScript(c.init);
   const page = await context.newPage();
   const problems = [];
   page.on('pageerror', error => problems.push(`page error: ${error.message}`));
