@@ -149,6 +149,9 @@ async function workedExampleAndRestart(page) {
   await page.waitForSelector('#restart:not([hidden])');
   await page.waitForTimeout(300);
   await waitForScreen(page, 'closing.txt', 0);
+  // xterm.js keeps whether the cursor shows to itself.
+  check(await page.evaluate(() => window.orbical.terminal._core.coreService.isCursorHidden),
+    'a cursor is left under the closing screen');
   await page.click('#restart');
   await waitForScreen(page, 'title.txt');
   check(await page.isHidden('#restart'), 'the restart button stays while the program runs');

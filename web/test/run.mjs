@@ -8,6 +8,7 @@ import { desktopCases } from './desktop_cases.mjs';
 import { installCases } from './install_cases.mjs';
 import { phoneCases } from './phone_cases.mjs';
 import { positionCases } from './position_cases.mjs';
+import { readerCases } from './reader_cases.mjs';
 
 const site = process.argv[2];
 if (!site) {
@@ -17,7 +18,7 @@ if (!site) {
 
 // A case: { name, ratio, options (the context's), init (a script run before the page's own),
 // run(page, context) }, or with own: true a case that makes its own browser: run(url).
-const cases = [...desktopCases, ...phoneCases, ...positionCases, ...installCases];
+const cases = [...desktopCases, ...phoneCases, ...positionCases, ...readerCases, ...installCases];
 
 async function inContext(browser, c, url) {
   const context = await browser.newContext(c.options);
