@@ -15,9 +15,10 @@
   const restart = document.getElementById('restart');
   const failure = document.getElementById('failure');
   const encoder = new TextEncoder();
-  // What the rest of the page hears: "site" (the run's site and satellite, as the program
-  // hands them over with each frame), "refusal" (a beep or a refusal tone), "end".
+  // What the rest of the page hears: "refusal" (a beep or a refusal tone) and "end".
   const events = new EventTarget();
+  // The run's site and satellite, as the program hands them over with each frame.
+  let site = null;
   const tell = (type, detail) => events.dispatchEvent(new CustomEvent(type, { detail }));
 
   // What the program's terminal calls: see src/web/browser_terminal.cpp.
@@ -50,7 +51,7 @@
       tell('refusal');
       startTone(bellFrequency, bellSeconds);
     },
-    site(longitude, latitude, satellite) { tell('site', { longitude, latitude, satellite }); },
+    site(longitude, latitude, satellite) { site = { longitude, latitude, satellite }; },
   };
 
   // The program compiles while the terminal is being set up.
@@ -65,7 +66,7 @@
     customGlyphs: true,
     minimumContrastRatio: 1,
     drawBoldTextInBrightColors: false,
-    cursorBlink: true,
+    cursorBlink: false,  // the program asks for steady shapes; a blinking one costs every frame
     theme: { background: '#000000', foreground: '#aaaaaa', cursor: '#aaaaaa' },
   });
   terminal.open(screen);
@@ -92,6 +93,16 @@
     }
   }
   terminal.onData(send);
+  // A character key goes to the program on its keydown rather than on the keypress that
+  // xterm.js waits for, so that the answer starts sooner; with a modifier, a dead key or a
+  // touch keyboard's input it takes xterm.js's own way.
+  terminal.attachCustomKeyEventHandler(event => {
+    if (event.type !== 'keydown' || event.key.length !== 1 || event.ctrlKey || event.altKey || event.metaKey ||
+        event.isComposing) return true;
+    event.preventDefault();
+    terminal.input(event.key, true);
+    return false;
+  });
 
   // Resolves once the program waits for a key with none left to read and its last frame is
   // on the terminal: what a sequence of keys that looks at the screen between keys waits for.
@@ -160,7 +171,7 @@
     failure.hidden = true;
     terminal.focus();
     module.ccall('orbical_run', 'number', [], [], { async: true }).then(status => {
-      // The closing screen stays, without a cursor left blinking under it.
+      // The closing screen stays, without a cursor left under it.
       terminal.write('\x1b[?25l');
       tell('end');
       if (status !== 0) fail('erreur interne');
@@ -182,5 +193,5 @@
   if ('serviceWorker' in navigator)
     navigator.serviceWorker.register('sw.js').catch(error => console.warn('Pas de cache hors ligne :', error));
 
-  window.orbical = { terminal, send, idle, events, module: program };
+  window.orbical = { terminal, send, idle, events, module: program, site: () => site };
 })();
