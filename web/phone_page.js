@@ -30,3 +30,9 @@ terminal.onWriteParsed(() => {
   requestAnimationFrame(look);
 });
 look();
+
+// Once the title waits for its key, a run nobody sees goes through every screen, so that the
+// first key of each is answered by code the browser has compiled already.
+const module = await program.module;
+await program.idle();
+module._orbical_warm_up();

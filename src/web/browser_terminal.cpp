@@ -22,11 +22,15 @@ EM_JS(void, page_bell, (), { Module.page.bell(); });
 
 namespace orbical {
 
-BrowserTerminal::BrowserTerminal() : renderer_(TerminalStyle{.truecolor = true}) {
+Renderer page_renderer() {
+    Renderer renderer(TerminalStyle{.truecolor = true});
     // xterm.js starts blank, 80 columns wide, with its cursor at the top left.
-    renderer_.screen_cleared();
-    renderer_.set_terminal_columns(screen_columns);
+    renderer.screen_cleared();
+    renderer.set_terminal_columns(screen_columns);
+    return renderer;
 }
+
+BrowserTerminal::BrowserTerminal() : renderer_(page_renderer()) {}
 
 void BrowserTerminal::present(const Frame& frame) {
     const std::string bytes = renderer_.render(frame);

@@ -12,6 +12,9 @@
 
 namespace orbical {
 
+// The renderer for the page's xterm.js, as it stands when the page opens.
+Renderer page_renderer();
+
 class BrowserTerminal : public Terminal {
 public:
     BrowserTerminal();

@@ -7,6 +7,7 @@
 
 #include "console/text_console.h"
 #include "web/page_run.h"
+#include "web/warm_up.h"
 
 extern "C" EMSCRIPTEN_KEEPALIVE int orbical_run() {
     using namespace orbical;
@@ -20,4 +21,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE int orbical_run() {
         return 1;
     }
     return 0;
+}
+
+// The same run once on a terminal nobody sees, for the browser to compile its code first.
+extern "C" EMSCRIPTEN_KEEPALIVE void orbical_warm_up() {
+    orbical::warm_up();
 }
