@@ -27,7 +27,7 @@ void draw_menu_items(TextConsole& console) {
 
 }  // namespace
 
-MenuChoice show_main_menu(ProgramState& state) {
+MenuAnswer show_main_menu(ProgramState& state) {
     TextConsole& console = state.console;
     show_plain_header(console);
     draw_menu_items(console);
@@ -36,12 +36,12 @@ MenuChoice show_main_menu(ProgramState& state) {
         console.write_line(at_column(54, "Votre choix ."_cp));
         draw_credit_box(console);
         console.move_cursor(19, 66);  // on the prompt's full stop; the cursor stays hidden
-        wait_key(state);
-        if (!state.last_key_extended()) {
-            state.menu_key = std::string(1, static_cast<char>(state.last_key.code));
-            const int found = find_text(menu_keys, state.menu_key);
+        const Key last_key = wait_key(state);
+        if (!last_key.extended()) {
+            std::string menu_key(1, static_cast<char>(last_key.code));
+            const int found = find_text(menu_keys, menu_key);
             // Two positions per item: a capital and a small letter do the same.
-            if (found > 0) return static_cast<MenuChoice>((found - 1) / 2);
+            if (found > 0) return {static_cast<MenuChoice>((found - 1) / 2), std::move(menu_key)};
         }
         console.beep();
         console.move_cursor(19, 1);

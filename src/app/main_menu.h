@@ -14,8 +14,14 @@ enum class MenuChoice { explanations, pointing, satellite_list, notice, quit };
 // Each item's letter in upper and lower case, in the order of MenuChoice.
 inline constexpr std::string_view menu_keys = "EeCcLlAaQq";
 
+// The item chosen, and its key as typed.
+struct MenuAnswer {
+    MenuChoice choice;
+    std::string menu_key;
+};
+
 // Draws the menu and waits until one of menu_keys is typed; every other key, and every
-// extended key, beeps. Leaves the key, as typed, in menu_key and returns its item.
-MenuChoice show_main_menu(ProgramState& state);
+// extended key, beeps.
+MenuAnswer show_main_menu(ProgramState& state);
 
 }  // namespace orbical

@@ -36,7 +36,7 @@ void run_program(ProgramState& state) {
     load_satellite_table(state);
     show_title_screen(state);
     for (;;) {
-        switch (show_main_menu(state)) {
+        switch (show_main_menu(state).choice) {
             case MenuChoice::explanations:
                 show_explanations(state);
                 break;

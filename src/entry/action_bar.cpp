@@ -46,13 +46,13 @@ Action ask_action(ProgramState& state) {
     draw_action_bar(state.console);
     state.console.move_cursor(bar_row, 75);
     for (;;) {
-        wait_key(state);
+        const Key last_key = wait_key(state);
         // Extended keys go first: F9, Insert and Ctrl+PgDn have the scan codes of C, R and v.
-        if (state.last_key_extended()) {
+        if (last_key.extended()) {
             state.console.beep();
             continue;
         }
-        const std::size_t found = action_keys.find(static_cast<char>(state.last_key.code));
+        const std::size_t found = action_keys.find(static_cast<char>(last_key.code));
         if (found == std::string_view::npos) {
             state.console.beep();
             continue;

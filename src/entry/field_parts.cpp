@@ -11,8 +11,9 @@ void edit_field_parts(ProgramState& state, std::span<const FieldPart> parts) {
         const FieldPart& part = parts[current];
         state.console.set_colour(14, 1);
         std::string& text = state.*part.text;
-        text = edit_field(state, part.row, part.column, part.length, text);
-        if (state.last_key == keys::shift_tab) {
+        const EditedField edited = edit_field(state, part.row, part.column, part.length, text);
+        text = edited.text;
+        if (edited.last_key == keys::shift_tab) {
             if (current > 0) --current;
         } else {
             ++current;

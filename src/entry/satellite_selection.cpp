@@ -53,13 +53,13 @@ Selection select_satellite(ProgramState& state) {
         console.move_cursor(23, 50);
         console.write_text("Votre choix : ");
         console.move_cursor(23, 65);
-        state.choice_text = console.read_line();
-        const float choice = to_single(text_to_number(state.choice_text));
-        if (is_listed(choice) || is_other(choice)) {
-            state.satellite_choice = choice;
-            const OtherPosition chosen = is_listed(choice)
-                                             ? OtherPosition{listed_position(state, choice)}
-                                             : other_position(state);
+        const std::string choice_text = console.read_line();
+        const float satellite_choice = to_single(text_to_number(choice_text));
+        if (is_listed(satellite_choice) || is_other(satellite_choice)) {
+            const OtherPosition chosen =
+                is_listed(satellite_choice)
+                    ? OtherPosition{listed_position(state, satellite_choice)}
+                    : other_position(state);
             if (chosen.answer == Action::back) return Selection::back_to_menu;
             if (chosen.answer == Action::finish) return Selection::finish;
             state.orbit_position = chosen.degrees / state.degrees_per_radian;

@@ -34,18 +34,10 @@ struct ProgramState {
     std::string latitude_dec_text;
     std::string orbit_int_text;
     std::string orbit_dec_text;
-
-    std::string choice_text;
-    float satellite_choice = 0.0f;
-
-    std::string menu_key;
-    // The last key read by wait_key: a character, or an extended key and its scan code.
-    Key last_key{};
-    bool last_key_extended() const { return last_key.extended(); }
 };
 
-// The one key wait of every screen: blocks until a key arrives, then leaves it in last_key.
-// Touches neither the screen nor the cursor.
-void wait_key(ProgramState& state);
+// The one key wait of every screen: blocks until a key arrives and returns it, a character or
+// an extended key and its scan code. Touches neither the screen nor the cursor.
+Key wait_key(ProgramState& state);
 
 }  // namespace orbical
