@@ -2,6 +2,7 @@
 
 #include "console/cp437.h"
 #include "console/text_ops.h"
+#include "screens/program_version.h"
 #include "screens/row_text.h"
 
 namespace orbical {
@@ -33,8 +34,8 @@ void draw_banner(TextConsole& console) {
     console.clear_screen();
     console.set_cursor_shape(false);
     console.write_text(top_row());
-    console.write_text(row_text(
-        {{1, "║"_cp}, {3, "ORBICAL"_cp}, {51, "Version DREVLAN révisée 2.11"_cp}, {80, "║"_cp}}));
+    const std::string version = "Version DREVLAN révisée "_cp.str() + program_version;
+    console.write_text(row_text({{1, "║"_cp}, {3, "ORBICAL"_cp}, {51, version}, {80, "║"_cp}}));
     console.write_text(row_text(
         {{1, "║"_cp}, {18, "Aide à l'installation d'une Antenne Parabolique"_cp}, {80, "║"_cp}}));
     console.write_text(bottom_row());

@@ -29,7 +29,8 @@ struct ScreenRow {
     std::string text;  // without its leading blanks
 };
 
-// Writes each row, leading blanks included, then a line end.
+// Writes the row's text from column 1, leading blanks included, then a line end.
+void write_row(TextConsole& console, int column, std::string_view text);
 void write_rows(TextConsole& console, std::initializer_list<ScreenRow> rows);
 
 }  // namespace orbical

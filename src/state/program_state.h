@@ -1,7 +1,6 @@
 // Everything the running program shares: the console and the program-wide values.
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "console/key.h"
@@ -15,10 +14,9 @@ struct ProgramState {
     TextConsole console;
 
     // Constants, set at start.
-    float degrees_per_radian = 0.0f;
-    float earth_radius = 0.0f;                // km
-    float orbit_altitude = 0.0f;              // km
-    std::array<float, 12> satellite_table{};  // degrees, east positive; satellite n in entry n-1
+    float degrees_per_radian = 57.29579f;
+    float earth_radius = 6371.0f;     // km
+    float orbit_altitude = 35822.0f;  // km
 
     // The site and the satellite, set by the pointing sequence.
     float site_latitude_deg = 0.0f;

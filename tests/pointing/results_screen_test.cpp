@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/key.h"
+#include "screens/satellite_list.h"
 #include "support/program_run.h"
 #include "support/screen_text.h"
 
@@ -31,7 +32,7 @@ void set_site(ProgramState& state, const Site& site) {
     state.site_longitude_deg = site.longitude_deg;
     state.site_latitude = site.latitude_deg / state.degrees_per_radian;
     state.site_longitude = site.longitude_deg / state.degrees_per_radian;
-    state.orbit_position = state.satellite_table[static_cast<std::size_t>(site.satellite - 1)] /
+    state.orbit_position = satellite_list[static_cast<std::size_t>(site.satellite - 1)].position /
                            state.degrees_per_radian;
 }
 
