@@ -12,13 +12,10 @@ namespace orbical {
 namespace {
 
 void draw_menu_items(TextConsole& console) {
-    console.write_line(at_column(27, "M E N U    P R I N C I P A L"_cp));
-    console.write_line(at_column(27, repeat_char(28, "═"_cp)));
-    console.write_line(" ");
-    for (const ChoiceRow<MenuChoice>& item : menu_items) {
-        console.write_line(at_column(item.column, item.text));
-        console.write_line(" ");
-    }
+    write_rows(console,
+               {{27, "M E N U    P R I N C I P A L"_cp}, {27, repeat_char(28, "═"_cp)}, {1, " "}});
+    for (const ChoiceRow<MenuChoice>& item : menu_items)
+        write_rows(console, {{item.column, item.text}, {1, " "}});
 }
 
 }  // namespace
@@ -29,7 +26,7 @@ MenuAnswer show_main_menu(ProgramState& state) {
     draw_menu_items(console);
     for (;;) {
         // A refused key rewrites only the prompt and the credit box, rows 19-22.
-        console.write_line(at_column(54, "Votre choix ."_cp));
+        write_row(console, 54, "Votre choix ."_cp);
         draw_credit_box(console);
         console.move_cursor(19, 66);  // on the prompt's full stop; the cursor stays hidden
         const Key last_key = wait_key(state);

@@ -4,15 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "console/colours.h"
 #include "console/text_ops.h"
 #include "screens/choice_table.h"
 
 namespace orbical {
 
 namespace {
-constexpr int green = 2;
-constexpr int light_green = 10;
-constexpr int black = 0;
 constexpr int bar_row = 23;
 constexpr std::array<ChoiceRow<Action>, 4> actions{{
     {'C', Action::again, "[C]orrection", 2},
@@ -23,7 +21,7 @@ constexpr std::array<ChoiceRow<Action>, 4> actions{{
 }  // namespace
 
 void draw_action_bar(TextConsole& console) {
-    console.set_colour(green, black);
+    console.set_colour(colour::green, colour::black);
     console.set_cursor_shape(false);
     for (const ChoiceRow<Action>& action : actions) {
         console.move_cursor(bar_row, action.column);
@@ -31,13 +29,13 @@ void draw_action_bar(TextConsole& console) {
     }
     // From column 70 no whole zone is left: the cursor goes to the next row, nothing written.
     console.next_zone();
-    console.set_colour(light_green, black);
+    console.set_colour(colour::light_green, colour::black);
     console.move_cursor(bar_row, 75);
     for (const char marker : {'\x11', '\x08', '\x10'}) console.write_text(std::string(1, marker));
 }
 
 void clear_action_bar(TextConsole& console) {
-    console.set_colour(green, black);
+    console.set_colour(colour::green, colour::black);
     console.move_cursor(bar_row, 1);
     console.write_text(blanks(80));
     // 79, not 80: row 24, column 80 keeps its cell and no wrap is left pending.
