@@ -14,10 +14,10 @@
 #include "console/number_format.h"
 #include "console/text_console.h"
 #include "console/text_to_number.h"
+#include "doubles/scripted_terminal.h"
 #include "ncurses_screen.h"
 #include "pointing/look_angles.h"
 #include "session.h"
-#include "support/scripted_terminal.h"
 #include "terminal/key_decoder.h"
 #include "terminal/renderer.h"
 #include "terminal/terminal_style.h"
@@ -123,7 +123,8 @@ void BM_key_decoder(benchmark::State& state) {
         // In reads of 4096 bytes, as the terminal reads them.
         for (std::size_t at = 0; at < input.size(); at += 4096) {
             decoder.feed(std::string_view(input).substr(at, 4096), keys);
-            keys.clear();
+            while (keys.take()) {
+            }
         }
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.size()));
