@@ -21,15 +21,12 @@ constexpr std::string_view position_list = " 60,23.5,19.2,16,13,10,-1,-5,-19,-19
 }  // namespace
 
 void load_satellite_table(ProgramState& state) {
-    state.degrees_per_radian = 57.29579f;
     std::string_view rest = position_list;
     for (float& entry : state.satellite_table) {
         const std::size_t comma = rest.find(',');
         entry = static_cast<float>(text_to_number(rest.substr(0, comma)));
         rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
     }
-    state.earth_radius = 6371.0f;
-    state.orbit_altitude = 35822.0f;
 }
 
 void run_program(ProgramState& state) {

@@ -14,10 +14,8 @@ struct ProgramState {
 
     TextConsole console;
 
-    // Constants, set at start.
-    float degrees_per_radian = 0.0f;
-    float earth_radius = 0.0f;                // km
-    float orbit_altitude = 0.0f;              // km
+    // The satellite table, set at start; the constants of the computation are beside it,
+    // in figures/look_angles.h.
     std::array<float, 12> satellite_table{};  // degrees, east positive; satellite n in entry n-1
 
     // The site and the satellite, set by the pointing sequence.
