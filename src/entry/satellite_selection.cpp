@@ -7,6 +7,7 @@
 #include "entry/action_answer.h"
 #include "entry/orbit_entry.h"
 #include "entry/typed_value.h"
+#include "figures/look_angles.h"
 #include "screens/satellite_list.h"
 
 namespace orbical {
@@ -62,7 +63,7 @@ Selection select_satellite(ProgramState& state) {
                                              : other_position(state);
             if (chosen.answer == Action::back) return Selection::back_to_menu;
             if (chosen.answer == Action::finish) return Selection::finish;
-            state.orbit_position = chosen.degrees / state.degrees_per_radian;
+            state.orbit_position = chosen.degrees / degrees_per_radian;
             return Selection::position_set;
         }
         console.beep();

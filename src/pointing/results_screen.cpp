@@ -3,7 +3,7 @@
 #include "console/colours.h"
 #include "console/cp437.h"
 #include "console/text_ops.h"
-#include "pointing/look_angles.h"
+#include "figures/look_angles.h"
 #include "screens/banner.h"
 #include "screens/row_text.h"
 
@@ -77,8 +77,7 @@ void show_results(ProgramState& state) {
     write_site(state);
     write_rows(console, {{1, ""}, {1, ""}, {28, "Orientation de l'Antenne"_cp}, {1, ""}});
     const LookAngles angles =
-        compute_look_angles(state.site_latitude, state.site_longitude, state.orbit_position,
-                            {state.degrees_per_radian, state.earth_radius, state.orbit_altitude});
+        compute_look_angles(state.site_latitude, state.site_longitude, state.orbit_position);
     write_azimuth(console, angles);
     console.write_line();
     write_elevation(console, angles);

@@ -13,10 +13,7 @@ struct ProgramState {
 
     TextConsole console;
 
-    // Constants, set at start.
-    float degrees_per_radian = 57.29579f;
-    float earth_radius = 6371.0f;     // km
-    float orbit_altitude = 35822.0f;  // km
+    // The computation's constants and the satellite list are constexpr tables of their own.
 
     // The site and the satellite, set by the pointing sequence.
     float site_latitude_deg = 0.0f;
