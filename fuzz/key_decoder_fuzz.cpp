@@ -28,7 +28,8 @@ std::vector<Key> decode(KeyDecoder& decoder, std::string_view bytes, std::size_t
     KeyQueue queue;
     std::vector<Key> keys;
     for (std::size_t at = 0; at < bytes.size(); at += step) {
-        decoder.feed(bytes.substr(at, step), queue);
+        require(decoder.feed(bytes.substr(at, step), queue) == bytes.substr(at, step).size(),
+                "bytes left over with room for their keys");
         take_keys(queue, keys);
     }
     return keys;

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <span>
+#include <utility>
 
 #include "audio/alsa_device.h"
 #include "terminal/terminal_sequences.h"
@@ -14,8 +16,6 @@ namespace orbical {
 
 namespace {
 
-// How long a lone Escape waits for the rest of a sequence before it counts as the Escape key.
-constexpr auto escape_timeout = std::chrono::milliseconds(25);
 // How long the end waits for the answers to the take-over's questions, if they have not come:
 // a terminal across a slow link may still be sending them.
 constexpr auto reply_timeout = std::chrono::milliseconds(200);
@@ -56,6 +56,25 @@ std::string hand_back(const TerminalStyle& style, const LocaleCharset& charset,
     return bytes;
 }
 
+// Reads what the terminal has sent, without waiting; gone is set when it has gone away (end
+// of input, a hang-up).
+InputRead read_terminal(std::span<char> buffer, bool& gone) {
+    pollfd in{STDIN_FILENO, POLLIN, 0};
+    if (poll(&in, 1, 0) <= 0) return {};
+    const ssize_t n = read(STDIN_FILENO, buffer.data(), buffer.size());
+    if (n > 0) return {static_cast<std::size_t>(n)};
+    gone = n == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK);
+    return {};
+}
+
+// The same, for the run: a terminal gone ends it.
+InputRead read_terminal(std::span<char> buffer) {
+    bool gone = false;
+    const InputRead got = read_terminal(buffer, gone);
+    if (gone) throw TerminalLost();
+    return got;
+}
+
 // Milliseconds from now until when, rounded up so that a wait never ends early.
 int milliseconds_until(Terminal::Clock::time_point when) {
     const auto left = when - Terminal::Clock::now();
@@ -74,9 +93,10 @@ AnsiTerminal::AnsiTerminal(SoundMode sound)
       mode_(STDIN_FILENO, STDOUT_FILENO, hand_back(style_, charset_, std::nullopt),
             take_again_sequence(style_)),
       renderer_(style_, charset_.glyphs) {
-    if (!charset_.utf8) decoder_.read_single_byte(charset_.typed);
+    if (!charset_.utf8) typeahead_.read_single_byte(charset_.typed);
     const Size size = terminal_size();
     send(take_over_sequence(style_, size.rows));
+    if (!style_.linux_console) typeahead_.questions_sent(Clock::now());
     renderer_.screen_cleared();
     renderer_.set_terminal_columns(exact_columns(size));
     if (!large_enough(size)) redraw_whole();
@@ -100,18 +120,20 @@ void AnsiTerminal::present(const Frame& frame) {
 std::optional<Key> AnsiTerminal::poll_key() {
     service(0);
     if (!fits_) return std::nullopt;
-    return keys_.take();
+    return typeahead_.take();
 }
 
 void AnsiTerminal::wait_for_key() {
-    while (keys_.empty() || !fits_) service(-1);
+    while (typeahead_.empty() || !fits_) service(-1);
 }
 
 void AnsiTerminal::bell() {
+    refuse();
     send(bell_sequence());
 }
 
 void AnsiTerminal::start_tone(int frequency, Clock::duration duration) {
+    refuse();
     if (player_ && player_->start({frequency, duration})) return;
     send(tone_sequence(style_, frequency, duration));
 }
@@ -131,11 +153,12 @@ void AnsiTerminal::sleep_until(Clock::time_point when) {
 }
 
 void AnsiTerminal::service(int timeout_ms) {
-    if (decoder_.pending()) {
-        const int escape_ms = milliseconds_until(escape_deadline_);
-        if (timeout_ms < 0 || escape_ms < timeout_ms) timeout_ms = escape_ms;
+    if (const auto deadline = typeahead_.pause_deadline()) {
+        const int pause_ms = milliseconds_until(*deadline);
+        if (timeout_ms < 0 || pause_ms < timeout_ms) timeout_ms = pause_ms;
     }
-    pollfd fds[3] = {{STDIN_FILENO, POLLIN, 0},
+    // The terminal is read only while the typeahead has room: the rest waits there.
+    pollfd fds[3] = {{typeahead_.wants_input() ? STDIN_FILENO : -1, POLLIN, 0},
                      {mode_.wake_fd(), POLLIN, 0},
                      {player_ ? player_->missed_fd() : -1, POLLIN, 0}};
     const int ready = poll(fds, 3, timeout_ms);
@@ -145,29 +168,25 @@ void AnsiTerminal::service(int timeout_ms) {
     if (ready > 0 && fds[2].revents != 0)
         if (const auto tone = player_->take_missed())
             send(tone_sequence(style_, tone->frequency, tone->duration));
-    if (ready > 0 && fds[0].revents != 0) read_keys();
-    if (decoder_.pending() && Clock::now() >= escape_deadline_) decoder_.timeout(keys_);
+    if (ready > 0 && fds[0].revents != 0) take_in_keys();
+    typeahead_.note_time(Clock::now());
 }
 
-void AnsiTerminal::read_keys() {
-    char buffer[4096];
-    const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
-    if (n > 0) {
-        decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(n)), keys_);
-        escape_deadline_ = Clock::now() + escape_timeout;
-        // Keys that found the typeahead full were dropped, as the PC's keyboard drops them:
-        // one bell for a whole burst of them.
-        const bool dropped = keys_.take_overflow();
-        if (dropped && !dropping_) bell();
-        dropping_ = dropped;
-        note_replies();
-    } else if (n == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
-        throw TerminalLost();  // end of input, or a hang-up
-    }
+void AnsiTerminal::take_in_keys() {
+    typeahead_.take_in([](std::span<char> buffer) { return read_terminal(buffer); }, Clock::now());
+    note_replies();
+}
+
+// One bell tells a whole burst of dropped keys.
+void AnsiTerminal::refuse() {
+    if (typeahead_.refuse([](std::span<char> buffer) { return read_terminal(buffer); },
+                          Clock::now()))
+        send(bell_sequence());
+    note_replies();
 }
 
 void AnsiTerminal::note_replies() {
-    const std::optional<int> told = decoder_.replies().cursor_style;
+    const std::optional<int> told = typeahead_.replies().cursor_style;
     if (told == cursor_style_) return;
     cursor_style_ = told;
     mode_.set_hand_back(hand_back(style_, charset_, told));
@@ -176,14 +195,18 @@ void AnsiTerminal::note_replies() {
 void AnsiTerminal::await_replies() {
     if (style_.linux_console) return;  // nothing was asked
     const auto deadline = Clock::now() + reply_timeout;
-    while (!decoder_.replies().complete) {
+    bool gone = false;
+    while (!typeahead_.replies().complete && !gone) {
         pollfd in{STDIN_FILENO, POLLIN, 0};
         const int left = milliseconds_until(deadline);
         if (left == 0 || poll(&in, 1, left) <= 0) break;
-        char buffer[256];
-        const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
-        if (n <= 0) break;
-        decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(n)), keys_);
+        // One read at a time, so that keys typed on and on cannot keep the end waiting.
+        typeahead_.drop_waiting(
+            [&gone, once = true](std::span<char> buffer) mutable {
+                if (!std::exchange(once, false)) return InputRead{};
+                return read_terminal(buffer, gone);
+            },
+            Clock::now());
     }
     note_replies();
 }

@@ -9,11 +9,11 @@
 #include "audio/sound_choice.h"
 #include "audio/tone_player.h"
 #include "console/terminal.h"
-#include "terminal/key_decoder.h"
 #include "terminal/locale_charset.h"
 #include "terminal/renderer.h"
 #include "terminal/terminal_mode.h"
 #include "terminal/terminal_style.h"
+#include "terminal/typeahead.h"
 
 namespace orbical {
 
@@ -45,7 +45,9 @@ private:
     // Takes in the bytes and signals that have come, waiting for them at most timeout_ms
     // (-1: as long as it takes).
     void service(int timeout_ms);
-    void read_keys();
+    void take_in_keys();
+    // Before a bell or a tone: the keys waiting beyond the typeahead's are dropped.
+    void refuse();
     // The hand-back made to give the cursor style back once the terminal has told it.
     void note_replies();
     // Reads, for a short while at most, the answers still on their way, so that they do not
@@ -61,12 +63,9 @@ private:
     std::unique_ptr<TonePlayer> player_;  // none: the terminal sounds the tones
     TerminalMode mode_;
     Renderer renderer_;
-    KeyDecoder decoder_;
-    KeyQueue keys_;
-    Frame frame_;            // the last frame presented
-    bool fits_ = true;       // the terminal has at least 80x25 cells
-    bool dropping_ = false;  // the last read found the typeahead full
-    Clock::time_point escape_deadline_{};
+    Typeahead typeahead_;
+    Frame frame_;                      // the last frame presented
+    bool fits_ = true;                 // the terminal has at least 80x25 cells
     std::optional<int> cursor_style_;  // as the hand-back gives it back
 };
 

@@ -6,9 +6,8 @@
 
 #include "console/key.h"
 #include "console/terminal.h"
-#include "terminal/key_decoder.h"
-#include "terminal/key_queue.h"
 #include "terminal/renderer.h"
+#include "terminal/typeahead.h"
 
 namespace orbical {
 
@@ -26,13 +25,8 @@ public:
     void sleep_until(Clock::time_point when) override;
 
 private:
-    // Decodes the key bytes the page has gathered. Each piece comes whole from one key press
-    // (or one reply), so an Escape left pending at its end is the Escape key itself.
-    void take_input();
-
     Renderer renderer_;
-    KeyDecoder decoder_;
-    KeyQueue keys_;
+    Typeahead typeahead_;
 };
 
 }  // namespace orbical
