@@ -5,10 +5,10 @@
 #include "app/main_menu.h"
 #include "app/pointing_sequence.h"
 #include "app/quit_program.h"
-#include "app/satellite_list_page.h"
 #include "console/text_to_number.h"
 #include "screens/explanations_screen.h"
 #include "screens/notice_screen.h"
+#include "screens/satellite_list_page.h"
 #include "screens/title_screen.h"
 
 namespace orbical {

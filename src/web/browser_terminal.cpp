@@ -26,64 +26,45 @@ EM_JS(void, page_bell, (), { Module.page.bell(); });
 
 namespace orbical {
 
-namespace {
-
-// Each piece of key bytes comes whole from one key press (or one reply), so a pause follows
-// its end: an Escape left pending there is the Escape key itself.
-InputRead read_page(std::span<char> buffer) {
-    const int n = page_take_input(buffer.data(), static_cast<int>(buffer.size()));
-    if (n <= 0) return {};
-    return {static_cast<std::size_t>(n), !page_piece_goes_on()};
-}
-
-}  // namespace
-
-BrowserTerminal::BrowserTerminal() : renderer_(TerminalStyle{.truecolor = true}) {
+// xterm.js shows the PC's colours exactly, and UTF-8.
+BrowserTerminal::BrowserTerminal() : ByteTerminal(TerminalStyle{.truecolor = true}, {}) {
     // xterm.js starts blank, 80 columns wide, with its cursor at the top left.
-    renderer_.screen_cleared();
-    renderer_.set_terminal_columns(screen_columns);
-}
-
-void BrowserTerminal::present(const Frame& frame) {
-    const std::string bytes = renderer_.render(frame);
-    if (!bytes.empty()) page_write(bytes.data(), static_cast<int>(bytes.size()));
-}
-
-std::optional<Key> BrowserTerminal::poll_key() {
-    typeahead_.take_in(read_page, now());
-    return typeahead_.take();
-}
-
-void BrowserTerminal::wait_for_key() {
-    for (typeahead_.take_in(read_page, now()); typeahead_.empty();
-         typeahead_.take_in(read_page, now()))
-        page_wait_for_input();
-}
-
-// Before the bell or a tone: the keys waiting beyond the typeahead's are dropped, one bell
-// telling a whole burst of them.
-void BrowserTerminal::bell() {
-    if (typeahead_.refuse(read_page, now())) page_bell();
-    page_bell();
-}
-
-void BrowserTerminal::start_tone(int frequency, Clock::duration duration) {
-    if (typeahead_.refuse(read_page, now())) page_bell();
-    page_start_tone(frequency, std::chrono::duration<double>(duration).count());
+    renderer().screen_cleared();
+    renderer().set_terminal_columns(screen_columns);
 }
 
 void BrowserTerminal::stop_tone() {
     page_stop_tone();
 }
 
-Terminal::Clock::time_point BrowserTerminal::now() {
-    return Clock::now();
+void BrowserTerminal::send(std::string_view bytes) {
+    if (!bytes.empty()) page_write(bytes.data(), static_cast<int>(bytes.size()));
 }
 
-void BrowserTerminal::sleep_until(Clock::time_point when) {
-    for (auto left = when - Clock::now(); left > Clock::duration::zero();
-         left = when - Clock::now())
+InputRead BrowserTerminal::read_input(std::span<char> buffer) {
+    const int n = page_take_input(buffer.data(), static_cast<int>(buffer.size()));
+    if (n <= 0) return {};
+    return {static_cast<std::size_t>(n), !page_piece_goes_on()};
+}
+
+// The page cannot wait for a key and for a time at once; a wait with a time ends then, and
+// the keys that came meanwhile are read after it.
+void BrowserTerminal::wait_for_input(std::optional<Clock::time_point> until, bool input_wanted) {
+    if (!until) {
+        if (input_wanted) page_wait_for_input();
+        return;
+    }
+    const auto left = *until - now();
+    if (left > Clock::duration::zero())
         page_sleep(std::chrono::duration<double, std::milli>(left).count());
+}
+
+void BrowserTerminal::ring_bell() {
+    page_bell();
+}
+
+void BrowserTerminal::sound_tone(int frequency, Clock::duration duration) {
+    page_start_tone(frequency, std::chrono::duration<double>(duration).count());
 }
 
 }  // namespace orbical

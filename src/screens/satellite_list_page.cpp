@@ -1,4 +1,4 @@
-#include "app/satellite_list_page.h"
+#include "screens/satellite_list_page.h"
 
 #include "console/cp437.h"
 #include "console/text_ops.h"
