@@ -10,8 +10,7 @@
 
 namespace orbical {
 
-int run_to_end(const TerminalMaker& make_terminal,
-               const std::function<void(Terminal&)>& program) {
+int run_to_end(const TerminalMaker& make_terminal, const std::function<void(Terminal&)>& program) {
     try {
         const std::unique_ptr<Terminal> terminal = make_terminal();
         program(*terminal);

@@ -14,8 +14,7 @@ using TerminalMaker = std::function<std::unique_ptr<Terminal>()>;
 // Runs the program on the terminal that make_terminal makes. 0 at the program's end; 1 when
 // the terminal goes away, or on an unexpected error, told on standard error once the terminal
 // is handed back.
-int run_to_end(const TerminalMaker& make_terminal,
-               const std::function<void(Terminal&)>& program);
+int run_to_end(const TerminalMaker& make_terminal, const std::function<void(Terminal&)>& program);
 
 // The program itself, from the title screen to its end.
 void run_whole_program(Terminal& terminal);
