@@ -119,8 +119,11 @@ void BM_key_decoder(benchmark::State& state) {
         KeyDecoder decoder;
         // In reads of 4096 bytes, as the terminal reads them.
         for (std::size_t at = 0; at < input.size(); at += 4096) {
-            decoder.feed(std::string_view(input).substr(at, 4096), keys);
-            while (keys.take()) {
+            std::string_view read = std::string_view(input).substr(at, 4096);
+            while (!read.empty()) {
+                read.remove_prefix(decoder.feed(read, keys));
+                while (keys.take()) {
+                }
             }
         }
     }
