@@ -14,10 +14,10 @@
 #include "console/number_format.h"
 #include "console/text_console.h"
 #include "console/text_to_number.h"
+#include "doubles/scripted_terminal.h"
+#include "figures/look_angles.h"
 #include "ncurses_screen.h"
-#include "pointing/look_angles.h"
 #include "session.h"
-#include "support/scripted_terminal.h"
 #include "terminal/key_decoder.h"
 #include "terminal/renderer.h"
 #include "terminal/terminal_style.h"
@@ -26,9 +26,6 @@ using namespace orbical;
 using namespace orbical::bench;
 
 namespace {
-
-constexpr float degrees_per_radian = 57.29579f;
-constexpr LookAngleConstants constants{degrees_per_radian, 6371.0f, 35822.0f};
 
 void BM_compute_look_angles(benchmark::State& state) {
     // Sites from the equator to the far north, east and west, and the twelve satellites.
@@ -40,8 +37,8 @@ void BM_compute_look_angles(benchmark::State& state) {
     for (auto _ : state) {
         const auto& site = sites[n % sites.size()];
         const float orbit = satellites[n % satellites.size()] / degrees_per_radian;
-        benchmark::DoNotOptimize(compute_look_angles(
-            site[1] / degrees_per_radian, site[0] / degrees_per_radian, orbit, constants));
+        benchmark::DoNotOptimize(
+            compute_look_angles(site[1] / degrees_per_radian, site[0] / degrees_per_radian, orbit));
         ++n;
     }
 }
@@ -122,8 +119,12 @@ void BM_key_decoder(benchmark::State& state) {
         KeyDecoder decoder;
         // In reads of 4096 bytes, as the terminal reads them.
         for (std::size_t at = 0; at < input.size(); at += 4096) {
-            decoder.feed(std::string_view(input).substr(at, 4096), keys);
-            keys.clear();
+            std::string_view read = std::string_view(input).substr(at, 4096);
+            while (!read.empty()) {
+                read.remove_prefix(decoder.feed(read, keys));
+                while (keys.take()) {
+                }
+            }
         }
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.size()));

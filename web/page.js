@@ -15,7 +15,7 @@
   const restart = document.getElementById('restart');
   const failure = document.getElementById('failure');
   const encoder = new TextEncoder();
-  // What the rest of the page hears: "refusal" (a beep or a refusal tone) and "end".
+  // What the rest of the page hears: "refusal" (a beep or a refusal tone).
   const events = new EventTarget();
   // The run's site and satellite, as the program hands them over with each frame.
   let site = null;
@@ -27,7 +27,8 @@
     takeInput(buffer) {
       if (input.length === 0) return 0;
       const piece = input[0];
-      if (piece.length > buffer.length) {
+      pieceCut = piece.length > buffer.length;
+      if (pieceCut) {
         buffer.set(piece.subarray(0, buffer.length));
         input[0] = piece.subarray(buffer.length);
         return buffer.length;
@@ -36,6 +37,8 @@
       input.shift();
       return piece.length;
     },
+    // Whether the rest of the piece last taken, cut for want of room, still waits.
+    pieceGoesOn() { return pieceCut && input.length > 0; },
     sleep(milliseconds) { return new Promise(resolve => { setTimeout(resolve, milliseconds); }); },
     waitForInput() {
       if (input.length) return Promise.resolve();
@@ -82,6 +85,7 @@
 
   // Key bytes, one piece per key press (or per reply of the terminal), in order.
   const input = [];
+  let pieceCut = false;
   let wake = null;
   function send(text) {
     waiting = false;
@@ -173,7 +177,6 @@
     module.ccall('orbical_run', 'number', [], [], { async: true }).then(status => {
       // The closing screen stays, without a cursor left under it.
       terminal.write('\x1b[?25l');
-      tell('end');
       if (status !== 0) fail('erreur interne');
       restart.hidden = false;
       restart.focus();

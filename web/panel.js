@@ -56,7 +56,7 @@ function figureList(f, date, offsetInput) {
     element('div', { class: 'offset', 'data-figure': 'bracket' },
       element('dt', {}, element('label', { for: 'offset' }, 'Antenne offset : angle d\u2019offset (°)')),
       element('dd', {}, offsetInput,
-        element('small', {}, f.bracket_elevation === undefined ? 'support : donnez l\u2019angle d\u2019offset'
+        element('small', {}, f.bracket_elevation == null ? 'support : donnez l\u2019angle d\u2019offset'
           : `support incliné de ${degrees(f.bracket_elevation)}`))),
     figure('Soleil dans l\u2019axe', sunHours(f.sun_times), 'heure du téléphone', { 'data-figure': 'sun' }));
 }
@@ -94,7 +94,7 @@ export function startPanel({ figuresFor }) {
     const tilt = levelTilt(target, reading.tilt);
     level.classList.toggle('on-target', tilt.onTarget);
     level.querySelector('p').textContent = `téléphone incliné de ${degrees(reading.tilt)}, ` +
-      `${figures.bracket_elevation === undefined ? 'élévation' : 'support'} ${degrees(target)}`;
+      `${figures.bracket_elevation == null ? 'élévation' : 'support'} ${degrees(target)}`;
   }
 
   function render() {

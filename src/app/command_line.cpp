@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/version.h"
+#include "screens/program_version.h"
 
 namespace orbical {
 

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include "app/run_program.h"
+#include "figures/look_angles.h"
 
 EM_JS(void, page_site, (double longitude, double latitude, double satellite),
       { Module.page.site(longitude, latitude, satellite); });
@@ -11,7 +12,7 @@ namespace orbical {
 
 SiteValues site_values(const ProgramState& state) {
     return {double{state.site_longitude_deg}, double{state.site_latitude_deg},
-            double{state.orbit_position} * double{state.degrees_per_radian}};
+            double{state.orbit_position} * double{degrees_per_radian}};
 }
 
 void PageRun::run() {
@@ -20,7 +21,7 @@ void PageRun::run() {
 
 void PageRun::present(const Frame& frame) {
     // The frame first: the page reads the values only once it shows the results.
-    BrowserTerminal::present(frame);
+    page_.present(frame);
     const SiteValues site = site_values(state_);
     page_site(site.longitude, site.latitude, site.satellite);
 }

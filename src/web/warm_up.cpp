@@ -1,73 +1,59 @@
 #include "web/warm_up.h"
 
+#include <algorithm>
 #include <array>
 
-#include "app/run_program.h"
+#include "app/run_to_end.h"
 #include "console/text_console.h"
-#include "state/program_state.h"
-#include "web/browser_terminal.h"
 
 namespace orbical {
 
 namespace {
 
-constexpr Key c(char character) {
-    return char_key(static_cast<unsigned char>(character));
-}
+using namespace std::string_view_literals;
 
-constexpr auto tour = std::to_array<Key>({
-    c(' '),                                               // title
-    c('E'), c(' '), c('L'), c(' '), c('A'), c(' '), c('Z'),  // the menu's items, a refusal
-    c('C'), c('V'),                                       // procedure
-    // location: typing, the editing keys, their refusals, Escape
-    c('1'), c('2'), keys::left, keys::backspace, keys::del, extended_key(scan::end), keys::left,
-    extended_key(scan::right), keys::home, keys::tab, keys::escape, keys::enter, c('5'),
-    keys::enter, keys::shift_tab, keys::enter, keys::enter, c('4'), c('8'), keys::enter,
-    keys::enter,
-    c('V'),                                               // an unlisted satellite
-    c('0'), keys::enter, c('1'), c(','), c('2'), keys::enter, c('1'), c('3'), keys::enter,
-    c('-'), c('9'), c('0'), keys::enter, keys::enter, c('V'),
-    c(' '),                                               // its results, then the worked example
-    c('C'), c('V'), c('6'), keys::enter, keys::enter, keys::enter, keys::enter, c('V'), c('3'),
-    keys::enter, c(' '),
-    c('Q'),
+constexpr auto tour = std::to_array({
+    " "sv,                                                  // the title
+    "E"sv, " "sv, "L"sv, " "sv, "A"sv, " "sv, "Z"sv, "C"sv,  // the menu's items and a refusal
+    "V"sv,                                                  // the procedure
+    // the location: typing, the editing keys and their refusals, Escape, Shift+Tab
+    "1"sv, "2"sv, "\x1b[D"sv, "\x7f"sv, "\x1b[3~"sv, "\x1b[F"sv, "\x1b[D"sv, "\x1b[C"sv,
+    "\x1b[H"sv, "\t"sv, "\x1b"sv, "\r"sv, "5"sv, "\r"sv, "\x1b[Z"sv, "\r"sv, "\r"sv, "Z"sv,
+    "V"sv,
+    // the satellite: refused, refused by the line input, then an unlisted one
+    "0"sv, "\r"sv, "1"sv, ","sv, "2"sv, "\r"sv, "1"sv, "3"sv, "\r"sv, "-"sv, "9"sv, "0"sv,
+    "\r"sv, "\r"sv, "V"sv, " "sv,
+    // the worked example
+    "C"sv, "V"sv, "6"sv, "\r"sv, "\r"sv, "4"sv, "8"sv, "\r"sv, "\r"sv, "V"sv, "3"sv, "\r"sv,
+    " "sv,
+    "Q"sv,
 });
 
 }  // namespace
 
-WarmUpTerminal::WarmUpTerminal(std::span<const Key> keys)
-    : keys_(keys), renderer_(page_renderer()) {}
-
-void WarmUpTerminal::present(const Frame& frame) {
-    static_cast<void>(renderer_.render(frame));
+InputRead WarmUpTerminal::read_input(std::span<char> buffer) {
+    if (pieces_.empty()) return {};
+    const std::string_view piece = pieces_.front();
+    pieces_ = pieces_.subspan(1);
+    const std::size_t n = std::min(piece.size(), buffer.size());
+    std::copy_n(piece.begin(), n, buffer.begin());
+    return {n, true};
 }
 
-std::optional<Key> WarmUpTerminal::poll_key() {
-    if (keys_.empty()) return std::nullopt;
-    const Key key = keys_.front();
-    keys_ = keys_.subspan(1);
-    return key;
+void WarmUpTerminal::wait_for_input(std::optional<Clock::time_point> until, bool input_wanted) {
+    if (until) {
+        now_ = std::max(now_, *until);
+        return;
+    }
+    if (input_wanted && pieces_.empty()) throw ProgramEnd{};
 }
 
-void WarmUpTerminal::wait_for_key() {
-    if (keys_.empty()) throw ProgramEnd{};
-}
-
-void WarmUpTerminal::sleep_until(Clock::time_point when) {
-    if (when > now_) now_ = when;
-}
-
-std::span<const Key> warm_up_keys() {
+std::span<const std::string_view> warm_up_keys() {
     return tour;
 }
 
 void warm_up() {
-    WarmUpTerminal terminal(warm_up_keys());
-    ProgramState state(terminal);
-    try {
-        run_program(state);
-    } catch (const ProgramEnd&) {
-    }
+    run_to_end([] { return std::make_unique<WarmUpTerminal>(warm_up_keys()); }, run_whole_program);
 }
 
 }  // namespace orbical

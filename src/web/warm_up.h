@@ -1,41 +1,40 @@
 // A whole run of the program that nobody sees, typed from a script through every screen, so
 // that the browser has compiled the code each screen runs before a person's first key needs it
-// (WebAssembly functions are compiled when first called). The frames go through the page's
-// renderer and their bytes nowhere; no tone sounds; the clock is the run's own.
+// (WebAssembly functions are compiled when first called). It is the page's terminal with the
+// key bytes of xterm.js read from the script and the frames' bytes sent nowhere; no tone
+// sounds, and the clock is the run's own.
 #pragma once
 
-#include <optional>
 #include <span>
+#include <string_view>
 
-#include "console/key.h"
-#include "console/terminal.h"
-#include "terminal/renderer.h"
+#include "web/browser_terminal.h"
 
 namespace orbical {
 
-class WarmUpTerminal final : public Terminal {
+class WarmUpTerminal final : public BrowserTerminal {
 public:
-    explicit WarmUpTerminal(std::span<const Key> keys);
+    // Each piece is one key's bytes, as xterm.js sends them.
+    explicit WarmUpTerminal(std::span<const std::string_view> pieces) : pieces_(pieces) {}
 
-    void present(const Frame& frame) override;
-    std::optional<Key> poll_key() override;
-    // The script never runs dry before the program ends; if it did, the run ends here.
-    void wait_for_key() override;
-    void bell() override {}
-    void start_tone(int, Clock::duration) override {}
     void stop_tone() override {}
     Clock::time_point now() override { return now_; }
-    void sleep_until(Clock::time_point when) override;
 
 private:
-    std::span<const Key> keys_;
-    Renderer renderer_;
+    void send(std::string_view) override {}
+    InputRead read_input(std::span<char> buffer) override;
+    // The script never runs dry before the program ends; if it did, the run would end here.
+    void wait_for_input(std::optional<Clock::time_point> until, bool input_wanted) override;
+    void ring_bell() override {}
+    void sound_tone(int, Clock::duration) override {}
+
+    std::span<const std::string_view> pieces_;
     Clock::time_point now_{};
 };
 
-// The keys of the tour: every menu item, the editing keys and their refusals, a typed orbital
-// position, the worked example, and the way out.
-std::span<const Key> warm_up_keys();
+// The tour's keys: every menu item, the editing keys and their refusals, a refused and a
+// typed orbital position, the worked example, and the way out.
+std::span<const std::string_view> warm_up_keys();
 
 // Runs the program once on a WarmUpTerminal, to its end.
 void warm_up();

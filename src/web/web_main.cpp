@@ -1,29 +1,21 @@
 // The page's entry: one whole run of the program per call, from the title screen to the
-// closing screen, which stays on the page.
+// closing screen, which stays on the page; and a run nobody sees, for the browser to compile
+// the program's code before a person's first key.
 #include <emscripten.h>
 
-#include <cstdio>
-#include <exception>
+#include <memory>
 
-#include "console/text_console.h"
+#include "app/run_to_end.h"
+#include "web/browser_terminal.h"
 #include "web/page_run.h"
 #include "web/warm_up.h"
 
 extern "C" EMSCRIPTEN_KEEPALIVE int orbical_run() {
     using namespace orbical;
-    try {
-        PageRun run;
-        run.run();
-    } catch (const ProgramEnd&) {
-        return 0;
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "orbical : %s\n", error.what());
-        return 1;
-    }
-    return 0;
+    return run_to_end([] { return std::make_unique<BrowserTerminal>(); },
+                      [](Terminal& terminal) { PageRun(terminal).run(); });
 }
 
-// The same run once on a terminal nobody sees, for the browser to compile its code first.
 extern "C" EMSCRIPTEN_KEEPALIVE void orbical_warm_up() {
     orbical::warm_up();
 }

@@ -1,12 +1,8 @@
 #include "support/program_run.h"
 
-#include "app/run_program.h"
-
 namespace orbical::test {
 
-ProgramRun::ProgramRun(Keys script) : terminal(std::move(script)), state(terminal) {
-    load_satellite_table(state);
-}
+ProgramRun::ProgramRun(Keys script) : terminal(std::move(script)), state(terminal) {}
 
 Outcome ProgramRun::run(const std::function<void(ProgramState&)>& routine) {
     try {
@@ -21,10 +17,6 @@ Outcome ProgramRun::run(const std::function<void(ProgramState&)>& routine) {
 
 Outcome ProgramRun::run(const std::function<void(TextConsole&)>& routine) {
     return run([&](ProgramState& s) { routine(s.console); });
-}
-
-Outcome ProgramRun::run_program() {
-    return run([](ProgramState& s) { orbical::run_program(s); });
 }
 
 }  // namespace orbical::test

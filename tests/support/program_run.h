@@ -1,4 +1,4 @@
-// Running a screen, or the whole program, on the scripted terminal.
+// Running a routine of the program on the scripted terminal.
 #pragma once
 
 #include <functional>
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "doubles/key_script.h"
+#include "doubles/scripted_terminal.h"
 #include "state/program_state.h"
-#include "support/key_script.h"
-#include "support/scripted_terminal.h"
 
 namespace orbical::test {
 
@@ -18,16 +18,13 @@ enum class Outcome {
     ended,     // end_program was reached
 };
 
-// A scripted terminal and a program state on it, with the constants and satellite table
-// loaded as at start.
+// A scripted terminal and a program state on it, as at start.
 struct ProgramRun {
     explicit ProgramRun(Keys script = {});
     // Runs the routine until it returns, ends the program, or waits for a missing key.
     Outcome run(const std::function<void(ProgramState&)>& routine);
     // A routine that only draws on the console.
     Outcome run(const std::function<void(TextConsole&)>& routine);
-    // The whole program from its start.
-    Outcome run_program();
     const Frame& frame() const { return state.console.frame(); }
 
     ScriptedTerminal terminal;

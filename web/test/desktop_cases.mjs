@@ -2,6 +2,7 @@
 // tones, the editing keys, the replies, the restart and the offline reload.
 import { contexts, tones } from './audio_recorder.mjs';
 import { desktop, phone } from './browser.mjs';
+import { burstsAtSatellitePrompt } from './burst.mjs';
 import { check, same } from './check.mjs';
 import { key, toLocation, type, workedExampleResults } from './flows.mjs';
 import { rowColours, screenRows, waitForScreen, waitForText } from './screen.mjs';
@@ -216,5 +217,6 @@ export const desktopCases = [
   { name: 'Escape answers at once', options: desktop, run: escapeAtOnce },
   { name: 'the terminal\'s replies to queries are no keys', options: desktop, run: repliesSwallowed },
   { name: 'offline reload runs the worked example', options: desktop, run: offline },
+  { name: 'bursts of 20 and 255 keys at the satellite prompt arrive whole', options: desktop, run: burstsAtSatellitePrompt },
 ];
 

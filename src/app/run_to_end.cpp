@@ -1,0 +1,33 @@
+#include "app/run_to_end.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "app/run_program.h"
+#include "console/text_console.h"
+#include "state/program_state.h"
+#include "terminal/byte_terminal.h"
+
+namespace orbical {
+
+int run_to_end(const TerminalMaker& make_terminal, const std::function<void(Terminal&)>& program) {
+    try {
+        const std::unique_ptr<Terminal> terminal = make_terminal();
+        program(*terminal);
+    } catch (const ProgramEnd&) {
+        return 0;
+    } catch (const TerminalLost&) {
+        return 1;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "orbical : %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
+
+void run_whole_program(Terminal& terminal) {
+    ProgramState state(terminal);
+    run_program(state);
+}
+
+}  // namespace orbical
