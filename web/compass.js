@@ -5,8 +5,8 @@
 const tolerance = { heading: 2, tilt: 1 };  // degrees
 
 // The heading and tilt of one orientation event, or null when it holds no reading. Android
-// gives the rotation about the vertical (alpha, counter-clockwise from north); iOS also gives
-// webkitCompassHeading, clockwise from magnetic north.
+// gives the rotation about the vertical (alpha, counter-clockwise from north) in its absolute
+// event; iOS gives webkitCompassHeading, clockwise from magnetic north.
 export function orientationReading(event) {
   if (typeof event.webkitCompassHeading === 'number') return { heading: event.webkitCompassHeading, tilt: event.beta };
   if (!event.absolute || event.alpha === null || event.beta === null) return null;
@@ -35,16 +35,27 @@ export function levelTilt(target, tilt) {
   return { difference: tilt - target, onTarget: Math.abs(tilt - target) <= tolerance.tilt };
 }
 
-// Calls back with each reading. On iOS the sensor needs a permission asked from a tap: the
-// returned function asks it; elsewhere it is null.
-export function watchOrientation(onReading) {
-  const listen = type => window.addEventListener(type, event => onReading(orientationReading(event)));
-  if (typeof DeviceOrientationEvent !== 'undefined' && typeof DeviceOrientationEvent.requestPermission === 'function') {
-    return async () => {
-      if (await DeviceOrientationEvent.requestPermission() === 'granted') listen('deviceorientation');
-      else onReading(null);
-    };
+// Calls onReading with each reading, onNone when the browser says it has no sensor. Android's
+// absolute event comes unasked; iOS's compass needs a permission asked from a tap, which the
+// returned function asks (null where the browser asks none).
+export function watchOrientation(onReading, onNone) {
+  window.addEventListener('deviceorientationabsolute', event => {
+    const reading = orientationReading(event);
+    if (reading) onReading(reading);
+    else onNone();
+  });
+  // The plain event also carries an absolute reading where no absolute event comes (Firefox,
+  // or Chromium once a sensor shows up late), and iOS's compass.
+  const compass = () => window.addEventListener('deviceorientation', event => {
+    const reading = orientationReading(event);
+    if (reading) onReading(reading);
+  });
+  if (typeof DeviceOrientationEvent === 'undefined' || typeof DeviceOrientationEvent.requestPermission !== 'function') {
+    compass();
+    return null;
   }
-  listen('deviceorientationabsolute');
-  return null;
+  return async () => {
+    if (await DeviceOrientationEvent.requestPermission() === 'granted') compass();
+    else onNone();
+  };
 }

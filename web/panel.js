@@ -58,7 +58,7 @@ function figureList(f, date, offsetInput) {
       element('dd', {}, offsetInput,
         element('small', {}, f.bracket_elevation == null ? 'support : donnez l\u2019angle d\u2019offset'
           : `support incliné de ${degrees(f.bracket_elevation)}`))),
-    figure('Soleil dans l\u2019axe', sunHours(f.sun_times), 'heure du téléphone', { 'data-figure': 'sun' }));
+    figure('Soleil dans l\u2019axe (heure du téléphone)', sunHours(f.sun_times), null, { 'data-figure': 'sun' }));
 }
 
 const needle = () => element('svg', { viewBox: '-50 -50 100 100', 'aria-hidden': 'true' },
@@ -71,6 +71,7 @@ export function startPanel({ figuresFor }) {
   offsetInput.value = localStorage.getItem(storedOffset) ?? '';
   const compass = element('div', { class: 'pointer compass', hidden: '' }, needle(), element('p'));
   const level = element('div', { class: 'pointer level', hidden: '' }, element('p'));
+  const sensing = element('div', { class: 'sensing' }, compass, level);
   const sensor = element('p', { class: 'sensor' });
   const note = element('p', { class: 'note' },
     'Le métal (antenne, rambarde, voiture) dévie une boussole : tenez le téléphone à l\u2019écart. ' +
@@ -102,7 +103,7 @@ export function startPanel({ figuresFor }) {
     const date = today();
     const answer = figuresFor({ ...site, ...date, offset: offsetValue(offsetInput.value) });
     figures = answer.error ? null : answer;
-    panel.replaceChildren(...(figures ? [figureList(figures, date, offsetInput), compass, level, sensor, note]
+    panel.replaceChildren(...(figures ? [figureList(figures, date, offsetInput), sensing, ...asking, sensor, note]
       : [element('p', { class: 'error' }, answer.error)]));
     showReading();
   }
@@ -113,22 +114,18 @@ export function startPanel({ figuresFor }) {
     offsetInput.focus();
   });
 
-  let sawReading = false;
+  // Without a reading after a while, or when the browser says so, the figures stand alone.
+  const none = () => {
+    if (reading === null) sensor.textContent = 'Pas de capteur d\u2019orientation : les chiffres seuls.';
+  };
   const ask = watchOrientation(value => {
-    sawReading ||= value !== null;
     reading = value;
-    sensor.textContent = value === null ? 'Pas de capteur d\u2019orientation : les chiffres seuls.' : '';
+    sensor.textContent = '';
     showReading();
-  });
-  if (ask) {
-    const button = element('button', { type: 'button' }, 'Activer la boussole');
-    button.addEventListener('click', () => { button.remove(); ask(); });
-    sensor.append(button);
-  } else {
-    setTimeout(() => {
-      if (!sawReading) sensor.textContent = 'Pas de capteur d\u2019orientation : les chiffres seuls.';
-    }, noSensorWait);
-  }
+  }, none);
+  const asking = ask ? [element('button', { type: 'button', class: 'ask' }, 'Activer la boussole')] : [];
+  for (const button of asking) button.addEventListener('click', () => { button.remove(); ask(); });
+  if (!ask) setTimeout(none, noSensorWait);
 
   return {
     // The site of the results on the screen, or null when the screen shows none.

@@ -6,6 +6,7 @@ import { recordAudio } from './audio_recorder.mjs';
 import { launch, serve } from './browser.mjs';
 import { desktopCases } from './desktop_cases.mjs';
 import { installCases } from './install_cases.mjs';
+import { panelCases } from './panel_cases.mjs';
 import { phoneCases } from './phone_cases.mjs';
 import { positionCases } from './position_cases.mjs';
 import { readerCases } from './reader_cases.mjs';
@@ -18,7 +19,7 @@ if (!site) {
 
 // A case: { name, ratio, options (the context's), init (a script run before the page's own),
 // run(page, context) }, or with own: true a case that makes its own browser: run(url).
-const cases = [...desktopCases, ...phoneCases, ...positionCases, ...readerCases, ...installCases];
+const cases = [...desktopCases, ...phoneCases, ...positionCases, ...panelCases, ...readerCases, ...installCases];
 
 async function inContext(browser, c, url) {
   const context = await browser.newContext(c.options);
