@@ -51,4 +51,4 @@ look();
 // Once the title waits for its key, a run nobody sees goes through every screen, so that the
 // first key of each is answered by code the browser has compiled already.
 await program.idle();
-module._orbical_warm_up();
+if (module._orbical_warm_up() !== 0) console.error('ORBICAL : le tour de préparation s\u2019est arrêté avant la fin');

@@ -23,12 +23,15 @@ public:
 private:
     void send(std::string_view) override {}
     InputRead read_input(std::span<char> buffer) override;
-    // The script never runs dry before the program ends; if it did, the run would end here.
+    // The script never runs dry before the program ends; if it did, the terminal would be lost.
     void wait_for_input(std::optional<Clock::time_point> until, bool input_wanted) override;
     void ring_bell() override {}
     void sound_tone(int, Clock::duration) override {}
 
     std::span<const std::string_view> pieces_;
+    // The next key is typed once the program waits for one, as a person types: all at once,
+    // most would be dropped by the first refusal, as a burst is.
+    bool key_due_ = false;
     Clock::time_point now_{};
 };
 
@@ -36,7 +39,7 @@ private:
 // typed orbital position, the worked example, and the way out.
 std::span<const std::string_view> warm_up_keys();
 
-// Runs the program once on a WarmUpTerminal, to its end.
-void warm_up();
+// Runs the program once on a WarmUpTerminal: 0 when it reached its end.
+int warm_up();
 
 }  // namespace orbical

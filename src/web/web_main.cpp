@@ -16,6 +16,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE int orbical_run() {
                       [](Terminal& terminal) { PageRun(terminal).run(); });
 }
 
-extern "C" EMSCRIPTEN_KEEPALIVE void orbical_warm_up() {
-    orbical::warm_up();
+extern "C" EMSCRIPTEN_KEEPALIVE int orbical_warm_up() {
+    return orbical::warm_up();
 }
