@@ -56,7 +56,8 @@ std::span<const std::string_view> warm_up_keys() {
 }
 
 int warm_up() {
-    return run_to_end([] { return std::make_unique<WarmUpTerminal>(warm_up_keys()); }, run_whole_program);
+    return run_to_end([] { return std::make_unique<WarmUpTerminal>(warm_up_keys()); },
+                      run_whole_program);
 }
 
 }  // namespace orbical
