@@ -57,8 +57,15 @@
     site(longitude, latitude, satellite) { site = { longitude, latitude, satellite }; },
   };
 
-  // The program compiles while the terminal is being set up.
-  const program = createOrbical({ page });
+  // The program's code, compiled since the page's head, is made ready while the terminal is
+  // being set up.
+  const program = createOrbical({
+    page,
+    instantiateWasm(imports, receive) {
+      window.orbicalCode.then(code => WebAssembly.instantiate(code, imports)).then(receive, fail);
+      return {};
+    },
+  });
 
   const terminal = new Terminal({
     cols: columns,
