@@ -24,19 +24,23 @@ const here = dirname(fileURLToPath(import.meta.url));
 const runs = 9;
 
 // The worked example, key by key: the key, a text its answer shows, and what the figures
-// call it (none: typed but not measured).
-const steps = [
+// call it (none: typed but not measured). It is typed twice in each visit: first screens
+// drawn for the first time, then again.
+const once = [
   [' ', 'Votre choix .', 'title to menu'],
   ['C', 'deux temps', 'menu to procedure'],
   ['V', 'Situation', 'procedure to location'],
   ['6', '6...,..', 'a character typed in a field'],
-  ['Enter', '6   ,..'], ['Enter', '....,..'], ['4', '4...,..'], ['8', '48..,..'], ['Enter', '48  ,..'],
+  ['Enter', '6   ,..'], ['Enter', '6   ,    degr'], ['4', '4...,..'], ['8', '48..,..'], ['Enter', '48  ,..'],
   ['Enter', '[V]alidation'],
   ['V', 'Votre choix :', 'location to satellite list'],
   ['3', '? 3'],
   ['Enter', 'Orientation', 'satellite to results'],
   ['Enter', 'Votre choix .', 'results to menu'],
 ];
+// The second time the latitude's field opens with its 48, which the 4 types over.
+const again = once.slice(1).map(([key, text, name]) => [key, text === '4...,..' ? '48..,..' : text, name && `${name}, again`]);
+const steps = [...once, ...again];
 
 function gzippedKB(dir) {
   let total = 0;
@@ -101,7 +105,6 @@ async function visit(browser, url, { keepBytes = false, init = null } = {}) {
     firstByte: times.keys.map(k => after(times.writes, k)),
     frame: times.keys.map(k => after(times.frames, k)),
     bytes: times.bytes,
-    font: null,
   };
 }
 
@@ -142,7 +145,7 @@ async function layouts(url) {
       const page = await context.newPage();
       await page.goto(url);
       await waitForText(page, 'appuyer sur une touche');
-      for (const [key, text] of steps.slice(0, 3)) {
+      for (const [key, text] of once.slice(0, 3)) {
         await page.keyboard.press(key);
         await waitForText(page, text);
       }
@@ -168,14 +171,14 @@ async function screenshots(browser, url, name, options) {
   await page.keyboard.press('Space');
   await waitForText(page, 'Votre choix .');
   await shot('menu');
-  for (const [key, text] of steps.slice(1, 6)) {
+  for (const [key, text] of once.slice(1, 6)) {
     await page.keyboard.press(key);
     await waitForText(page, text);
   }
   await page.keyboard.press('4');
   await waitForText(page, '4...,..');
   await shot('location-mid-edit');
-  for (const [key, text] of steps.slice(7, 13)) {
+  for (const [key, text] of once.slice(7, 13)) {
     await page.keyboard.press(key);
     await waitForText(page, text);
   }
@@ -202,20 +205,20 @@ const sizes = { page: gzippedKB(site), floor: gzippedKB(floorDir) };
 rmSync(floorDir, { recursive: true, force: true });
 
 const ms = x => `${x.toFixed(2).padStart(7)} ms`;
-const row = (what, a, b) => `${what.padEnd(34)} ${a} ${b}  ratio ${(parseFloat(a) / parseFloat(b)).toFixed(2)}`;
-console.log(`${'first visit, gzipped'.padEnd(34)} ${sizes.page.toFixed(1).padStart(7)} KB   bare xterm.js ${sizes.floor.toFixed(1)} KB`);
-console.log(`${''.padEnd(34)} ${'page'.padStart(10)} ${'floor'.padStart(10)}`);
+const row = (what, a, b) => `${what.padEnd(41)} ${a} ${b}  ratio ${(parseFloat(a) / parseFloat(b)).toFixed(2)}`;
+console.log(`${'first visit, gzipped'.padEnd(41)} ${sizes.page.toFixed(1).padStart(7)} KB   bare xterm.js ${sizes.floor.toFixed(1)} KB`);
+console.log(`${''.padEnd(41)} ${'page'.padStart(10)} ${'floor'.padStart(10)}`);
 console.log(row('navigation to the title drawn', ms(page.title), ms(floor.title)));
 steps.forEach(([, , name], k) => {
   if (name) console.log(row(`${name}, frame`, ms(page.frame[k]), ms(floor.frame[k])));
 });
-console.log('key to the first byte of its answer (page): ' +
-  steps.flatMap(([, , name], k) => name ? [`${name} ${page.firstByte[k].toFixed(2)} ms`] : []).join(', '));
+console.log('\nkey to the first byte of its answer (page)');
+steps.forEach(([, , name], k) => { if (name) console.log(`  ${name.padEnd(39)} ${ms(page.firstByte[k])}`); });
 console.log(`(medians of ${runs} runs each)`);
 console.log('\nlayout on the location screen (CSS px; font also in device px)');
 console.log('view           ratio  font (device)  grid          keypad        page height / viewport');
 for (const { view, layout: m } of table) {
-  console.log(`${view.name.padEnd(14)} ${String(view.ratio).padEnd(6)} ${(m.font / view.ratio).toFixed(2).padStart(5)} (${m.font})` +
+  console.log(`${view.name.padEnd(14)} ${String(view.ratio).padEnd(6)} ${(m.font / view.ratio).toFixed(2).padStart(5)} (${Math.round(m.font)})` +
     `     ${`${m.grid.width.toFixed(0)}x${m.grid.height.toFixed(0)}`.padEnd(13)} ${`${m.keypad.width.toFixed(0)}x${m.keypad.height.toFixed(0)}`.padEnd(13)} ${m.scroll.height} / ${m.view.height}`);
 }
 console.log(`\nscreenshots in ${out}`);
