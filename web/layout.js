@@ -3,7 +3,7 @@
 // grid fills the width), beside it when it lies (the grid fills the height).
 
 const sideWidth = 4 * 44 + 3 * 4 + 8;  // px: four keys of 44 px, their gaps and the margins
-const sideHeight = 4 * 44 + 3 * 4 + 44 + 14 + 24;  // four rows of keys, the tools, the turn line
+const sideHeight = 4 * 60 + 3 * 4 + 44 + 14 + 24;  // four rows of keys, the tools, the turn line
 const margin = 8;  // px around the grid
 
 export function startLayout(terminal) {
