@@ -33,7 +33,7 @@ export function measureLayout(page) {
       panel: box(document.getElementById('panel')),
       font: window.orbical.terminal.options.fontSize * devicePixelRatio,
       buttons: [...document.querySelectorAll('button, input')].filter(b => b.checkVisibility())
-        .map(b => ({ name: b.textContent || b.id, ...box(b) })),
+        .map(b => ({ name: b.textContent || b.id, inPanel: b.closest('#panel') !== null, ...box(b) })),
     };
   });
 }
@@ -42,7 +42,9 @@ const inside = (b, view) => b.left >= 0 && b.top >= 0 && b.right <= view.width +
 
 // Nothing scrolls, the grid and every button are inside the viewport, the buttons are big
 // enough for a finger, the font is whole device pixels, and the grid fills the width
-// standing or the height lying, with the keypad below it or beside it.
+// standing or the height lying, with the keypad below it or beside it. The panel may be
+// taller than its room, and then scrolls within it: it must be in view, its buttons reachable
+// in it.
 export async function checkLayout(page, what) {
   const m = await measureLayout(page);
   const landscape = m.view.width > m.view.height;
@@ -54,19 +56,24 @@ export async function checkLayout(page, what) {
   check(filled >= 0.85, `${what}: the grid fills ${(filled * 100).toFixed(0)} % of the ${landscape ? 'height' : 'width'}`);
   check(landscape ? m.keypad.left >= m.grid.right : m.keypad.top >= m.grid.bottom,
     `${what}: the keypad is not ${landscape ? 'beside' : 'below'} the grid: ${JSON.stringify(m.keypad)}`);
-  const wrong = m.buttons.filter(b => b.width < 44 - 0.01 || b.height < 44 - 0.01 || !inside(b, m.view));
+  if (m.panel.height > 0) check(inside(m.panel, m.view), `${what}: the panel is not all in view: ${JSON.stringify(m.panel)}`);
+  const wrong = m.buttons.filter(b => b.width < 44 - 0.01 || b.height < 44 - 0.01 || !(b.inPanel || inside(b, m.view)));
   check(wrong.length === 0, `${what}: buttons too small or out of view: ${JSON.stringify(wrong)}`);
   return m;
 }
 
-// A point of the page where nothing is drawn: the black around the grid and the keys.
+// A point of the page where nothing is drawn, the black around the grid and the keys, far
+// enough from them that the browser's touch adjustment takes a tap there for none of them.
 async function blackPoint(page) {
   const point = await page.evaluate(() => {
+    const black = (x, y) => {
+      const e = document.elementFromPoint(x, y);
+      return !e || e.matches('body, main, #side');
+    };
+    const reach = [-30, -15, 0, 15, 30];  // px around the point
+    const clear = (x, y) => reach.every(dx => reach.every(dy => black(x + dx, y + dy)));
     for (let y = innerHeight - 2; y > 0; y -= 7) {
-      for (let x = 2; x < innerWidth; x += 7) {
-        const e = document.elementFromPoint(x, y);
-        if (e && ['BODY', 'MAIN'].includes(e.tagName) || e?.id === 'side') return { x, y };
-      }
+      for (let x = 2; x < innerWidth; x += 7) if (clear(x, y)) return { x, y };
     }
     return null;
   });
@@ -116,10 +123,25 @@ async function keypadOnly(page, view) {
   await tapKeys(page, '3', 'Entrée');
   await waitForScreen(page, 'results_east_of_south.txt');
   same(await tones(page), [], 'tones (no key may be refused)');
+  await checkLayout(page, `${view.name}, results`);
+  await tapKeys(page, 'Entrée');
+  await waitForScreen(page, 'main_menu.txt');
+  await page.waitForSelector('#panel', { state: 'hidden' });
   // A key of the phone's own keyboard, or a desktop's, after a tap on the black area.
   await tapBlack(page);
-  await page.keyboard.press('Enter');
-  await waitForScreen(page, 'main_menu.txt');
+  await page.keyboard.press('E');
+  await waitForScreen(page, 'explanations.txt');
+  // The phone's own keyboard opens only when asked for, and closes again.
+  const keyboard = () => page.evaluate(() => ({
+    mode: window.orbical.terminal.textarea.inputMode,
+    focused: document.activeElement === window.orbical.terminal.textarea,
+    pressed: document.getElementById('phone-keyboard').getAttribute('aria-pressed'),
+  }));
+  same(await keyboard(), { mode: 'none', focused: true, pressed: 'false' }, 'the phone\'s keyboard before it is asked for');
+  await page.locator('#phone-keyboard').tap();
+  same(await keyboard(), { mode: 'text', focused: true, pressed: 'true' }, 'the phone\'s keyboard asked for');
+  await page.locator('#phone-keyboard').tap();
+  same(await keyboard(), { mode: 'none', focused: true, pressed: 'false' }, 'the phone\'s keyboard put away');
 }
 
 export const phoneCases = phoneViews.map(view => ({
