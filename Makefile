@@ -14,6 +14,8 @@ PORT       ?= 8000
 # emscripten finds Debian's acorn on NODE_PATH, and keeps its temporary files in the build.
 WEB_ENV = NODE_PATH=/usr/share/nodejs TMPDIR=$(abspath $(WEB_BUILD))/tmp
 WEB_NODE_MODULES = web/node_modules/.package-lock.json
+# The independent implementations the tests and the benchmark compare the figures with.
+REFERENCE_NODE_MODULES = tests/reference/node_modules/.package-lock.json
 GTEST_WASM = $(WEB_BUILD)/gtest-install/lib/cmake/GTest
 
 .PHONY: all run test install deb bench fuzz format check-format release-check clean web serve \
@@ -28,7 +30,8 @@ run: all
 	./$(BUILD)/orbical
 
 test:
-	tools/setup build test
+	tools/setup build test web
+	$(MAKE) --no-print-directory $(REFERENCE_NODE_MODULES)
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON \
 	      -DORBICAL_SANITIZE=ON -DORBICAL_WERROR=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
@@ -85,6 +88,10 @@ web:
 
 $(WEB_NODE_MODULES): web/package-lock.json
 	cd web && npm ci --no-audit --no-fund
+	touch $@
+
+$(REFERENCE_NODE_MODULES): tests/reference/package-lock.json
+	cd tests/reference && npm ci --no-audit --no-fund
 	touch $@
 
 serve: web

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "app/figures_command.h"
+#include "app/figures_options.h"
 #include "app/version.h"
 
 namespace orbical {
@@ -47,19 +49,26 @@ constexpr std::string_view usage =
 
 }  // namespace
 
-std::optional<CommandLineReply> reply_to_command_line(std::span<const std::string_view> arguments) {
+std::string unknown_argument_message(std::string_view argument) {
+    return "orbical : argument inconnu « " + printable(argument) +
+           " » ; orbical --help donne l'usage.";
+}
+
+std::optional<CommandLineReply> reply_to_command_line(std::span<const std::string_view> arguments,
+                                                      const CommandLineInput& input) {
+    if (asks_for_figures(arguments)) return figures_reply(arguments, input);
     for (const std::string_view argument : arguments) {
         if (argument != "--help" && argument != "-h" && argument != "--version")
-            return CommandLineReply{CommandLineReply::Stream::error,
-                                    "orbical : argument inconnu « " + printable(argument) +
-                                        " » ; orbical --help donne l'usage.\n",
-                                    2};
+            return CommandLineReply{
+                CommandLineReply::Stream::error, unknown_argument_message(argument) + "\n", 2, {}};
     }
     if (arguments.empty()) return std::nullopt;
     if (arguments.front() == "--version")
         return CommandLineReply{CommandLineReply::Stream::output,
-                                std::string("orbical ") + program_version + "\n", 0};
-    return CommandLineReply{CommandLineReply::Stream::output, std::string(usage), 0};
+                                std::string("orbical ") + program_version + "\n",
+                                0,
+                                {}};
+    return CommandLineReply{CommandLineReply::Stream::output, std::string(usage), 0, {}};
 }
 
 std::string printable(std::string_view argument) {

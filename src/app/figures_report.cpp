@@ -92,6 +92,24 @@ std::vector<Field> fields(const InstallationFigures& f) {
     };
 }
 
+// The refused value of a query, as the page would have typed it.
+std::string refused_value(const FiguresQuery& q, FiguresRefusal refusal) {
+    switch (refusal) {
+        case FiguresRefusal::latitude:
+            return shortest(q.latitude);
+        case FiguresRefusal::longitude:
+            return shortest(q.longitude);
+        case FiguresRefusal::satellite:
+            return shortest(q.satellite);
+        case FiguresRefusal::offset:
+            return shortest(q.offset.value_or(0.0));
+        case FiguresRefusal::date:
+        case FiguresRefusal::magnetic_model_date:
+            break;
+    }
+    return date_text(q.date);
+}
+
 std::string json_string(std::string_view text) {
     std::string s = "\"";
     for (const char c : text) {
@@ -130,7 +148,7 @@ std::string utc_time_text(double utc_seconds) {
            two_digits(c.second) + "Z";
 }
 
-std::string figures_json(const FiguresQuery&, const InstallationFigures& figures) {
+std::string figures_json(const InstallationFigures& figures) {
     std::string json = "{";
     for (const Field& field : fields(figures)) {
         if (json.size() > 1) json += ',';
@@ -142,8 +160,10 @@ std::string figures_json(const FiguresQuery&, const InstallationFigures& figures
 std::string figures_json(const FiguresQuery& query) {
     const FiguresAnswer answer = installation_figures(query);
     if (!answer.figures)
-        return "{\"error\":" + json_string(refusal_message(query, answer.refusal)) + "}";
-    return figures_json(query, *answer.figures);
+        return "{\"error\":" +
+               json_string(refusal_message(answer.refusal, refused_value(query, answer.refusal))) +
+               "}";
+    return figures_json(*answer.figures);
 }
 
 std::string figures_csv_header() {
@@ -155,7 +175,7 @@ std::string figures_csv_header() {
     return header;
 }
 
-std::string figures_csv(const FiguresQuery&, const InstallationFigures& figures) {
+std::string figures_csv(const InstallationFigures& figures) {
     std::string line;
     bool first = true;
     for (const Field& field : fields(figures)) {
@@ -216,22 +236,23 @@ std::string figures_text(const FiguresQuery& q, const InstallationFigures& f) {
     return t;
 }
 
-std::string refusal_message(const FiguresQuery& q, FiguresRefusal refusal) {
+std::string refusal_message(FiguresRefusal refusal, std::string_view typed) {
+    const std::string value = "« " + std::string(typed) + " »";
     switch (refusal) {
         case FiguresRefusal::latitude:
-            return "orbical : latitude « " + shortest(q.latitude) +
-                   " » hors limites : elle doit être comprise entre -90 et 90 degrés.";
+            return "latitude " + value + " hors limites : elle est comprise entre -90 et 90 degrés";
         case FiguresRefusal::longitude:
-            return "orbical : longitude « " + shortest(q.longitude) + " » invalide.";
+            return "longitude " + value + " hors limites";
         case FiguresRefusal::satellite:
-            return "orbical : position orbitale « " + shortest(q.satellite) + " » invalide.";
+            return "position orbitale " + value + " hors limites";
         case FiguresRefusal::offset:
-            return "orbical : angle d'offset « " + shortest(*q.offset) + " » invalide.";
+            return "angle d'offset " + value +
+                   " hors limites : il est compris entre -90 et 90 degrés";
         case FiguresRefusal::date:
-            return "orbical : date « " + date_text(q.date) + " » inexistante.";
+            return "date " + value + " : ce jour n'existe pas";
         case FiguresRefusal::magnetic_model_date:
-            return "orbical : date « " + date_text(q.date) +
-                   " » hors de la période du modèle magnétique WMM2025 (2025.0 à 2030.0).";
+            return "date " + value +
+                   " hors de la période du modèle magnétique WMM2025 (2025.0 à 2030.0)";
     }
     return {};
 }

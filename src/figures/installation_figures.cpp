@@ -35,7 +35,7 @@ FiguresAnswer installation_figures(const FiguresQuery& q) {
     if (!(std::abs(q.latitude) <= 90.0)) return {std::nullopt, FiguresRefusal::latitude};
     if (!fits_single(q.longitude)) return {std::nullopt, FiguresRefusal::longitude};
     if (!fits_single(q.satellite)) return {std::nullopt, FiguresRefusal::satellite};
-    if (q.offset && !std::isfinite(*q.offset)) return {std::nullopt, FiguresRefusal::offset};
+    if (q.offset && !(std::abs(*q.offset) < 90.0)) return {std::nullopt, FiguresRefusal::offset};
     if (!is_valid_date(q.date)) return {std::nullopt, FiguresRefusal::date};
     const double year = decimal_year(q.date);
     if (!magnetic_model_covers(year)) return {std::nullopt, FiguresRefusal::magnetic_model_date};
