@@ -4,7 +4,7 @@
 
 #include "app/figures_command.h"
 #include "app/figures_options.h"
-#include "app/version.h"
+#include "screens/program_version.h"
 
 namespace orbical {
 
