@@ -5,6 +5,7 @@
 #include "app/figures_batch.h"
 #include "app/figures_options.h"
 #include "app/figures_report.h"
+#include "app/satellite_listing.h"
 
 namespace orbical {
 
@@ -59,7 +60,7 @@ CommandLineReply figures_reply(std::span<const std::string_view> arguments,
                     batch.any_refused ? 1 : 0, std::move(batch.errors)};
         }
         case FiguresTask::list:
-            return output("(à venir)\n");
+            return output(satellite_listing(options.format));
         case FiguresTask::one_site:
             break;
     }

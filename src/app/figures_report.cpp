@@ -24,7 +24,7 @@ std::string fixed(double value, int decimals) {
     return s;
 }
 std::string degrees(double value) {
-    return fixed(value, 1);
+    return degrees_text(value);
 }
 std::string whole(double value) {
     return fixed(value, 0);
@@ -135,6 +135,10 @@ std::string coordinate(double value, char positive, char negative) {
 }
 
 }  // namespace
+
+std::string degrees_text(double degrees) {
+    return fixed(degrees, 1);
+}
 
 std::string date_text(const CivilDate& d) {
     char text[16];

@@ -24,6 +24,9 @@ std::string figures_text(const FiguresQuery& query, const InstallationFigures& f
 // What to say of a refused value (no line end), naming it as typed.
 std::string refusal_message(FiguresRefusal refusal, std::string_view typed);
 
+// Degrees to one decimal with a full stop, never "-0.0".
+std::string degrees_text(double degrees);
+
 // A date as AAAA-MM-JJ and a moment as an ISO 8601 UTC time to the second.
 std::string date_text(const CivilDate& date);
 std::string utc_time_text(double utc_seconds);

@@ -175,6 +175,7 @@ const Case cases[] = {
     {"the figures in json without a terminal",
      {"--site", "-100,35", "--satellite", "-90", "--date", "2026-06-21", "--format", "json"},
      false},
+    {"the satellite list on a terminal", {"--list"}, true},
     {"a refused latitude on a terminal",
      {"--site", "2,95", "--satellite", "19.2", "--date", "2026-06-21"},
      true},
