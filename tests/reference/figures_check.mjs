@@ -1,13 +1,15 @@
-// The sun's hours the command line prints, judged by an independent implementation
-// (astronomy-engine): at each printed moment the sun stands at the dish's azimuth within
-// 0.1 degree and above the horizon, and a minute-by-minute scan of the site's day finds the
-// same number of such moments, near the printed ones.
-// Usage: node sun_times_check.mjs PATH_TO_ORBICAL
+// The figures the command line prints, judged by independent implementations: the sun's
+// hours by astronomy-engine (at each printed moment the sun stands at the dish's azimuth
+// within 0.1 degree and above the horizon, and a minute-by-minute scan of the site's day
+// finds the same number of such moments, near the printed ones), the declination and the
+// magnetic azimuth by geomagnetism's WMM2025 at the site, height 0, on the date.
+// Usage: node figures_check.mjs PATH_TO_ORBICAL
 import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 
 const require = createRequire(import.meta.url);
 const Astronomy = require('astronomy-engine');
+const geomagnetism = require('geomagnetism');
 const program = process.argv[2];
 
 // Sites in every kind of place and season: longitude, latitude, satellite, date.
@@ -20,7 +22,7 @@ const cases = [
   ['tropics in June: the sun stays north of a south-facing dish', -60, 10, -60, '2026-06-21'],
   ['far north in June: the sun never sets', 20, 70, 5, '2026-06-21'],
   ['Quito, satellite to the east', -78.5, -0.2, -61, '2028-09-01'],
-  ['Anchorage, satellite at 129 W, large declination', -149.9, 61.2, -129, '2029-11-30'],
+  ['Anchorage, satellite at 129 W, large declination', -149.9, 61.2, -129, '2029-11-12'],
 ];
 
 function sunAzimuthAltitude(date, latitude, longitude) {
@@ -45,6 +47,13 @@ for (const [name, longitude, latitude, satellite, date] of cases) {
   const json = execFileSync(program, ['--site', `${longitude},${latitude}`, '--satellite',
     String(satellite), '--date', date, '--format', 'json'], { encoding: 'utf8' });
   const figures = JSON.parse(json);
+  // The date at noon UTC, inside the day the program takes at 0 h: the field moves by less
+  // than 0.001 degree in half a day.
+  const field = geomagnetism.model(new Date(date + 'T12:00:00Z')).point([latitude, longitude, 0]);
+  check(Math.abs(figures.declination - field.decl) <= 0.06,
+    `declination ${figures.declination}, geomagnetism ${field.decl.toFixed(3)}`);
+  check(Math.abs(turn(figures.magnetic_azimuth - (figures.azimuth - field.decl))) <= 0.11,
+    `magnetic azimuth ${figures.magnetic_azimuth} for ${figures.azimuth} - ${field.decl.toFixed(3)}`);
   for (const time of figures.sun_times) {
     const sun = sunAzimuthAltitude(new Date(time), latitude, longitude);
     check(Math.abs(turn(sun.azimuth - figures.azimuth)) <= 0.1,
