@@ -64,6 +64,7 @@ deb:
 
 # Benchmarks, with ncurses beside the program's own terminal output.
 bench:
+	$(MAKE) --no-print-directory $(REFERENCE_NODE_MODULES)
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DORBICAL_BENCH=ON
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	bench/run $(BENCH_BUILD)

@@ -1,7 +1,8 @@
 #include "app/figures_batch.h"
 
+#include <array>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "app/command_line.h"
 #include "app/figures_report.h"
@@ -16,46 +17,53 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-std::vector<std::string_view> fields_of(std::string_view line) {
-    std::vector<std::string_view> fields;
-    for (std::size_t start = 0;;) {
+// The line's comma-separated fields, trimmed; five or more count as too many.
+struct Fields {
+    std::array<std::string_view, 5> field;
+    std::size_t count = 0;
+};
+Fields fields_of(std::string_view line) {
+    Fields f;
+    for (std::size_t start = 0; f.count < f.field.size();) {
         const std::size_t comma = line.find(',', start);
-        fields.push_back(trimmed(line.substr(start, comma - start)));
-        if (comma == std::string_view::npos) return fields;
+        f.field[f.count++] = trimmed(line.substr(start, comma - start));
+        if (comma == std::string_view::npos) break;
         start = comma + 1;
     }
+    return f;
 }
 
-// The line's figures in the chosen form, or why the line is refused.
-struct LineAnswer {
-    std::string output;
-    std::string refusal;
-};
-
-LineAnswer answer_line(FiguresOptions options, std::string_view line) {
-    const std::vector<std::string_view> fields = fields_of(line);
-    if (fields.size() < 3 || fields.size() > 4)
-        return {
-            {},
-            "« " + printable(line) + " » : une ligne s'écrit lon,lat,pos ou lon,lat,pos,offset"};
+// The line's figures in the chosen form, with a line end, added to out; or why the line is
+// refused.
+std::optional<std::string> answer_line(FiguresOptions options, std::string_view line,
+                                       std::string& out) {
+    const Fields parts = fields_of(line);
+    const auto& fields = parts.field;
+    if (parts.count < 3 || parts.count > 4)
+        return "« " + printable(line) + " » : une ligne s'écrit lon,lat,pos ou lon,lat,pos,offset";
     options.typed.longitude = fields[0];
     options.typed.latitude = fields[1];
     options.typed.satellite = fields[2];
-    if (fields.size() == 4) options.typed.offset = fields[3];
-    if (const auto wrong = read_site(options.typed, options.query)) return {{}, *wrong};
+    if (parts.count == 4) options.typed.offset = fields[3];
+    if (auto wrong = read_site(options.typed, options.query)) return wrong;
     const FiguresAnswer answer = installation_figures(options.query);
     if (!answer.figures)
-        return {{}, refusal_message(answer.refusal, refused_text(options, answer.refusal))};
-    return {options.format == FiguresFormat::csv ? figures_csv(*answer.figures)
-                                                 : figures_json(*answer.figures),
-            {}};
+        return refusal_message(answer.refusal, refused_text(options, answer.refusal));
+    if (options.format == FiguresFormat::csv)
+        append_figures_csv(out, *answer.figures);
+    else
+        append_figures_json(out, *answer.figures);
+    out += '\n';
+    return std::nullopt;
 }
 
 }  // namespace
 
 BatchOutput run_batch(const FiguresOptions& options, std::string_view input) {
     BatchOutput out;
-    if (options.format == FiguresFormat::csv) out.lines = figures_csv_header() + "\n";
+    // About 300 bytes of JSON for each line of 20 or so.
+    out.lines.reserve(input.size() * 16);
+    if (options.format == FiguresFormat::csv) out.lines += figures_csv_header() + "\n";
     std::size_t number = 0;
     for (std::size_t start = 0; start < input.size();) {
         std::size_t end = input.find('\n', start);
@@ -64,13 +72,8 @@ BatchOutput run_batch(const FiguresOptions& options, std::string_view input) {
         start = end + 1;
         ++number;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        const LineAnswer answer = answer_line(options, line);
-        if (answer.refusal.empty()) {
-            out.lines += answer.output;
-            out.lines += '\n';
-        } else {
-            out.errors +=
-                "orbical : ligne " + std::to_string(number) + " : " + answer.refusal + ".\n";
+        if (const auto refusal = answer_line(options, line, out.lines)) {
+            out.errors += "orbical : ligne " + std::to_string(number) + " : " + *refusal + ".\n";
             out.any_refused = true;
         }
     }

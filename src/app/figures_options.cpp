@@ -1,6 +1,7 @@
 #include "app/figures_options.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -63,16 +64,32 @@ struct Given {
 
 std::optional<double> parse_decimal(std::string_view text) {
     std::size_t i = 0;
+    const bool negative = i < text.size() && text[i] == '-';
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-    std::size_t digits = 0;
-    while (i < text.size() && is_digit(text[i])) ++i, ++digits;
+    std::size_t digits = 0, decimals = 0;
+    std::uint64_t mantissa = 0;
+    const auto digit = [&] {
+        if (digits < 19) mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[i] - '0');
+        ++digits;
+        ++i;
+    };
+    while (i < text.size() && is_digit(text[i])) digit();
     if (i < text.size() && text[i] == '.') {
         ++i;
-        while (i < text.size() && is_digit(text[i])) ++i, ++digits;
+        while (i < text.size() && is_digit(text[i])) digit(), ++decimals;
     }
     if (digits == 0 || i != text.size()) return std::nullopt;
-    // Only digits, a sign and a full stop remain, which strtod reads alike in every locale
-    // this program runs in (it never sets LC_NUMERIC).
+    // Up to 15 digits and 22 decimals, mantissa and power of ten are both exact doubles, so
+    // their quotient is the correctly rounded value; a batch reads millions of these.
+    constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (digits <= 15 && decimals <= 22) {
+        const double value = static_cast<double>(mantissa) / powers[decimals];
+        return negative ? -value : value;
+    }
+    // Otherwise strtod: only digits, a sign and a full stop remain, which it reads alike in
+    // every locale this program runs in (it never sets LC_NUMERIC).
     const std::string copy(text);
     return std::strtod(copy.c_str(), nullptr);
 }

@@ -17,6 +17,9 @@ std::string figures_json(const FiguresQuery& query);
 std::string figures_csv_header();
 std::string figures_csv(const InstallationFigures& figures);
 std::string figures_json(const InstallationFigures& figures);
+// The same, added to the end of out.
+void append_figures_csv(std::string& out, const InstallationFigures& figures);
+void append_figures_json(std::string& out, const InstallationFigures& figures);
 
 // The French text block a person reads, each line ended.
 std::string figures_text(const FiguresQuery& query, const InstallationFigures& figures);

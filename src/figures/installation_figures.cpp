@@ -25,6 +25,18 @@ ScreenFigures screen_figures(const FiguresQuery& q) {
     return {static_cast<int>(a.azimuth), static_cast<int>(a.shown_elevation)};
 }
 
+// The field at a date, kept for the next call: a batch asks for one date a hundred thousand
+// times, and bringing the coefficients to it costs a fifth of a declination.
+const MagneticField& field_at(double year) {
+    thread_local double kept_year = 0.0;
+    thread_local MagneticField kept(wmm2025_epoch);
+    if (year != kept_year) {
+        kept = MagneticField(year);
+        kept_year = year;
+    }
+    return kept;
+}
+
 bool fits_single(double value) {
     return std::isfinite(value) && std::abs(value) < 3e38;
 }
@@ -44,14 +56,15 @@ FiguresAnswer installation_figures(const FiguresQuery& q) {
     InstallationFigures f{};
     f.azimuth = g.azimuth;
     f.azimuth_from_south = 180.0 - g.azimuth;
-    f.declination = MagneticField(year).declination(q.latitude, q.longitude);
+    f.declination = field_at(year).declination(q.latitude, q.longitude);
     f.magnetic_azimuth = in_circle(g.azimuth - f.declination);
     f.elevation = g.elevation;
     f.below_horizon = g.elevation < 1.0;
     f.skew = g.skew;
     f.range_km = g.range_km;
     if (q.offset) f.bracket_elevation = g.elevation - *q.offset;
-    if (!f.below_horizon) f.sun_times = sun_at_azimuth(q.date, q.latitude, q.longitude, g.azimuth);
+    if (q.with_sun_times && !f.below_horizon)
+        f.sun_times = sun_at_azimuth(q.date, q.latitude, q.longitude, g.azimuth);
     if (q.latitude >= 0.0) f.screen = screen_figures(q);
     return {f, {}};
 }

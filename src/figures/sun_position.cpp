@@ -66,7 +66,7 @@ SunDirection sun_direction(const SunPlace& place, double latitude, double longit
         std::sin(delta) * std::sin(phi) + std::cos(delta) * std::cos(phi) * std::cos(hour_angle);
     SunDirection d{};
     d.azimuth = in_circle(std::atan2(east, north) * to_degrees);
-    const double geocentric = std::atan2(up, std::hypot(east, north)) * to_degrees;
+    const double geocentric = std::atan2(up, std::sqrt(east * east + north * north)) * to_degrees;
     // Seen from the earth's surface rather than its centre the sun stands a little lower.
     d.altitude = geocentric - solar_parallax * std::cos(geocentric * to_radians);
     return d;

@@ -35,7 +35,7 @@ bool hour_angle_at(double azimuth, double latitude, double declination, int bran
     const double b = std::sin(latitude * to_radians) * std::sin(azimuth * to_radians);
     const double c = std::tan(declination * to_radians) * std::cos(latitude * to_radians) *
                      std::sin(azimuth * to_radians);
-    const double r = std::hypot(a, b);
+    const double r = std::sqrt(a * a + b * b);
     if (r < 1e-12 || std::abs(c) > r) return false;
     const double angle = std::asin(c / r) * to_degrees;
     const double phase = std::atan2(b, a) * to_degrees;
