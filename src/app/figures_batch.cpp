@@ -11,12 +11,6 @@ namespace orbical {
 
 namespace {
 
-std::string_view trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 // The line's comma-separated fields, trimmed; five or more count as too many.
 struct Fields {
     std::array<std::string_view, 5> field;

@@ -160,6 +160,12 @@ std::string refused_text(const FiguresOptions& options, FiguresRefusal refusal) 
     return printable(options.date_text);
 }
 
+std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 bool asks_for_figures(std::span<const std::string_view> arguments) {
     for (const std::string_view argument : arguments)
         if (option_named(argument)) return true;

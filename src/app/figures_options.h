@@ -62,6 +62,9 @@ std::optional<CivilDate> parse_date(std::string_view text);
 // number, what to say of it (without "orbical : " or line end).
 std::optional<std::string> read_site(const SiteTexts& typed, FiguresQuery& query);
 
+// The text without the blanks and tabs around it.
+std::string_view trimmed(std::string_view text);
+
 // The text typed for the value the figures refused.
 std::string refused_text(const FiguresOptions& options, FiguresRefusal refusal);
 

@@ -10,12 +10,6 @@ namespace orbical {
 
 namespace {
 
-std::string_view trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // A list row's parts: "3  = ASTRA           (Luxembourg/Angleterre)      +19.2 degrés EST".
 struct Entry {
     std::string number, name, countries;
