@@ -1,14 +1,12 @@
 #include "figures/dish_geometry.h"
 
 #include <cmath>
-#include <numbers>
+
+#include "figures/angles.h"
 
 namespace orbical {
 
 namespace {
-
-constexpr double to_radians = std::numbers::pi / 180.0;
-constexpr double to_degrees = 180.0 / std::numbers::pi;
 
 struct Vector {
     double x, y, z;
@@ -45,13 +43,6 @@ SiteView site_view(double latitude, double longitude, double satellite) {
                           geostationary_radius_km * std::sin(sat), 0.0};
     v.sight = position - earth_radius_km * v.up;
     return v;
-}
-
-double bearing(double east, double north) {
-    const double degrees = std::atan2(east, north) * to_degrees;
-    // A bearing a hair west of north comes out as -0.0...01, which + 360 rounds to 360.
-    const double turned = degrees < 0.0 ? degrees + 360.0 : degrees;
-    return turned >= 360.0 ? 0.0 : turned;
 }
 
 // The skew, from the plane of the sight and the local vertical to the plane of the sight
@@ -105,7 +96,8 @@ void vector_angles(const SiteView& v, DishGeometry& g) {
     const double up = dot(v.sight, v.up);
     const double across = std::sqrt(east * east + north * north);
     // Overhead (on the equator under the satellite) the bearing is the screens' due south.
-    g.azimuth = across < 1e-9 * g.range_km ? 180.0 : bearing(east, north);
+    g.azimuth =
+        across < 1e-9 * g.range_km ? 180.0 : in_circle(std::atan2(east, north) * to_degrees);
     g.elevation = std::atan2(up, across) * to_degrees;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "figures/angles.h"
 #include "figures/dish_geometry.h"
 #include "figures/look_angles.h"
 #include "figures/magnetic_field.h"
@@ -10,11 +11,6 @@
 namespace orbical {
 
 namespace {
-
-double in_circle(double degrees) {
-    const double d = std::fmod(degrees, 360.0);
-    return d < 0.0 ? d + 360.0 : d;
-}
 
 // The results screen's whole degrees: the values stored in single precision as typed, then
 // turned into radians by the program's own constant.
@@ -52,11 +48,12 @@ FiguresAnswer installation_figures(const FiguresQuery& q) {
     const double year = decimal_year(q.date);
     if (!magnetic_model_covers(year)) return {std::nullopt, FiguresRefusal::magnetic_model_date};
 
-    const DishGeometry g = dish_geometry(q.latitude, q.longitude, q.satellite);
+    const double longitude = meridian(q.longitude);
+    const DishGeometry g = dish_geometry(q.latitude, longitude, meridian(q.satellite));
     InstallationFigures f{};
     f.azimuth = g.azimuth;
     f.azimuth_from_south = 180.0 - g.azimuth;
-    f.declination = field_at(year).declination(q.latitude, q.longitude);
+    f.declination = field_at(year).declination(q.latitude, longitude);
     f.magnetic_azimuth = in_circle(g.azimuth - f.declination);
     f.elevation = g.elevation;
     f.below_horizon = g.elevation < 1.0;
@@ -64,7 +61,7 @@ FiguresAnswer installation_figures(const FiguresQuery& q) {
     f.range_km = g.range_km;
     if (q.offset) f.bracket_elevation = g.elevation - *q.offset;
     if (q.with_sun_times && !f.below_horizon)
-        f.sun_times = sun_at_azimuth(q.date, q.latitude, q.longitude, g.azimuth);
+        f.sun_times = sun_at_azimuth(q.date, q.latitude, longitude, g.azimuth);
     if (q.latitude >= 0.0) f.screen = screen_figures(q);
     return {f, {}};
 }

@@ -1,14 +1,13 @@
 #include "figures/magnetic_field.h"
 
 #include <cmath>
-#include <numbers>
+
+#include "figures/angles.h"
 
 namespace orbical {
 
 namespace {
 
-constexpr double to_radians = std::numbers::pi / 180.0;
-constexpr double to_degrees = 180.0 / std::numbers::pi;
 constexpr int degree = wmm2025_degree;
 constexpr double reference_radius = 6371.2;  // km, the model's
 // WGS 84.
