@@ -113,7 +113,8 @@ std::optional<double> parse_degrees(std::string_view text, Axis axis) {
 
 std::optional<CivilDate> parse_date(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-    for (const std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+    constexpr std::size_t digits_at[] = {0, 1, 2, 3, 5, 6, 8, 9};
+    for (const std::size_t i : digits_at)
         if (!is_digit(text[i])) return std::nullopt;
     const auto number = [&](std::size_t from, std::size_t length) {
         int value = 0;
