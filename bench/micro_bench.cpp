@@ -117,13 +117,14 @@ std::string mixed_input(std::size_t size) {
 
 void BM_key_decoder(benchmark::State& state) {
     const std::string input = mixed_input(1 << 16);
-    KeyQueue keys;
     for (auto _ : state) {
         KeyDecoder decoder;
-        // In reads of 4096 bytes, as the terminal reads them.
+        // In reads of 4096 bytes, as the terminal reads them, each into a queue of its own
+        // (the program takes the keys between reads).
         for (std::size_t at = 0; at < input.size(); at += 4096) {
+            KeyQueue keys;
             decoder.feed(std::string_view(input).substr(at, 4096), keys);
-            keys.clear();
+            benchmark::DoNotOptimize(keys);
         }
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.size()));
