@@ -74,7 +74,7 @@ AnsiTerminal::AnsiTerminal(SoundMode sound)
       mode_(STDIN_FILENO, STDOUT_FILENO, hand_back(style_, charset_, std::nullopt),
             take_again_sequence(style_)),
       renderer_(style_, charset_.glyphs) {
-    if (!charset_.utf8) decoder_.read_single_byte(charset_.typed);
+    if (charset_.typed) decoder_.read_single_byte(*charset_.typed);
     const Size size = terminal_size();
     send(take_over_sequence(style_, size.rows));
     renderer_.screen_cleared();
@@ -153,7 +153,8 @@ void AnsiTerminal::read_keys() {
     char buffer[4096];
     const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
     if (n > 0) {
-        decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(n)), keys_);
+        decoder_.feed(charset_.input.to_utf8(std::string_view(buffer, static_cast<std::size_t>(n))),
+                      keys_);
         escape_deadline_ = Clock::now() + escape_timeout;
         // Keys that found the typeahead full were dropped, as the PC's keyboard drops them:
         // one bell for a whole burst of them.

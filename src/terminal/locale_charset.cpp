@@ -4,8 +4,10 @@
 #include <langinfo.h>
 
 #include <cctype>
+#include <climits>
 #include <clocale>
 #include <cstdlib>
+#include <cwchar>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,15 +85,26 @@ LocaleCharset locale_charset() {
 
     LocaleCharset charset;
     charset.utf8 = false;
-    charset.glyphs = GlyphSet::for_charset([&](std::string_view utf8) { return to_charset(utf8); });
-    // A byte that is a character alone; the bytes of a multi-byte set's characters are none.
+    // The legacy CJK sets make accented letters, Greek and symbols two columns wide.
+    charset.glyphs =
+        GlyphSet::for_charset([&](std::string_view utf8) -> std::optional<std::string> {
+            std::size_t i = 0;
+            const char32_t c = detail::next_utf8(utf8, i);
+            if (c > WCHAR_MAX || wcwidth(static_cast<wchar_t>(c)) != 1) return std::nullopt;
+            return to_charset(utf8);
+        });
+    if (MB_CUR_MAX > 1) {
+        charset.input = LocaleInput(codeset);
+        return charset;
+    }
+    // What each byte is alone.
+    KeyDecoder::SingleByteCharset& typed = charset.typed.emplace();
     for (int byte = 0x80; byte < 0x100; ++byte) {
         const auto utf8 = from_charset(std::string(1, static_cast<char>(byte)));
         if (!utf8 || utf8->empty()) continue;
         std::size_t i = 0;
         const char32_t c = detail::next_utf8(*utf8, i);
-        if (i == utf8->size() && c != U'\uFFFD')
-            charset.typed[static_cast<std::size_t>(byte - 0x80)] = c;
+        if (i == utf8->size() && c != U'\uFFFD') typed[static_cast<std::size_t>(byte - 0x80)] = c;
     }
     return charset;
 }
