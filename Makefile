@@ -52,7 +52,7 @@ check-format:
 
 # DESTDIR=folder installs under that folder, as for a package.
 install: all
-	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
+	DESTDIR=$(DESTDIR) tools/install $(BUILD) $(PREFIX)
 
 # The Debian package, built from a copy of the tree: $(DEB_BUILD)/orbical_VERSION_ARCH.deb.
 deb:

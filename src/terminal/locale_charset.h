@@ -4,6 +4,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "terminal/glyph_set.h"
 #include "terminal/key_decoder.h"
@@ -25,5 +27,11 @@ struct LocaleCharset {
 
 // Sets the program's locale for character types from the environment and reads it.
 LocaleCharset locale_charset();
+
+// A message for standard output or error, written in the locale's character set.
+std::string to_locale_text(std::string_view utf8);
+// A text from outside (an argument, an environment variable), given in the locale's character
+// set, as UTF-8; a byte that is no character of the set is kept as it is.
+std::string from_locale_text(std::string_view bytes);
 
 }  // namespace orbical
