@@ -97,12 +97,14 @@ $(WEB_NODE_MODULES): web/package-lock.json
 	cd web && npm ci --no-audit --no-fund
 	touch $@
 
+# As a static server in production sends them: gzip-compressed, with Cache-Control.
 serve: web
-	cd $(WEB_BUILD)/site && python3 -m http.server --bind 127.0.0.1 $(PORT)
+	node web/serve.mjs $(WEB_BUILD)/site $(PORT)
 
 # The page in headless Chromium, after the unit tests and fuzz corpora under Node in the
 # WebAssembly build.
 test-web: web test-wasm
+	node web/test/site_files.mjs $(WEB_BUILD)/site
 	node web/test/run.mjs $(WEB_BUILD)/site
 
 test-wasm: $(GTEST_WASM)
