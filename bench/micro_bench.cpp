@@ -14,8 +14,8 @@
 #include "console/number_format.h"
 #include "console/text_console.h"
 #include "console/text_to_number.h"
+#include "figures/look_angles.h"
 #include "ncurses_screen.h"
-#include "pointing/look_angles.h"
 #include "session.h"
 #include "support/scripted_terminal.h"
 #include "terminal/key_decoder.h"
@@ -27,9 +27,6 @@ using namespace orbical::bench;
 
 namespace {
 
-constexpr float degrees_per_radian = 57.29579f;
-constexpr LookAngleConstants constants{degrees_per_radian, 6371.0f, 35822.0f};
-
 void BM_compute_look_angles(benchmark::State& state) {
     // Sites from the equator to the far north, east and west, and the twelve satellites.
     constexpr std::array<float, 12> satellites = {60, 23.5f, 19.2f, 16,  13,     10,
@@ -40,8 +37,8 @@ void BM_compute_look_angles(benchmark::State& state) {
     for (auto _ : state) {
         const auto& site = sites[n % sites.size()];
         const float orbit = satellites[n % satellites.size()] / degrees_per_radian;
-        benchmark::DoNotOptimize(compute_look_angles(
-            site[1] / degrees_per_radian, site[0] / degrees_per_radian, orbit, constants));
+        benchmark::DoNotOptimize(
+            compute_look_angles(site[1] / degrees_per_radian, site[0] / degrees_per_radian, orbit));
         ++n;
     }
 }

@@ -87,11 +87,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     try {
         for (;;) {
-            text = edit_field(state, field.row, field.column, field.length, text);
+            const EditedField edited =
+                edit_field(state, field.row, field.column, field.length, text);
+            text = edited.text;
             require(static_cast<int>(text.size()) <= field.length, "the text exceeds its field");
             for (const char c : text)
                 require(accepted(static_cast<unsigned char>(c)), "a refused code in the text");
-            const Key end = state.last_key;
+            const Key end = edited.last_key;
             require(end == keys::enter || end == keys::tab || end == keys::shift_tab,
                     "the field ended with a key other than Enter, Tab or Shift+Tab");
 

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "app/version.h"
 #include "console/cp437.h"
+#include "screens/program_version.h"
 
 namespace orbical {
 

@@ -8,6 +8,7 @@
 #include "entry/procedure_screen.h"
 #include "entry/satellite_selection.h"
 #include "entry/typed_value.h"
+#include "figures/look_angles.h"
 #include "pointing/results_screen.h"
 #include "screens/banner.h"
 #include "screens/satellite_list_screen.h"
@@ -27,8 +28,8 @@ bool set_site_values(ProgramState& state) {
     if (!std::isfinite(longitude)) return false;
     state.site_latitude_deg = latitude;
     state.site_longitude_deg = longitude;
-    state.site_latitude = latitude / state.degrees_per_radian;
-    state.site_longitude = longitude / state.degrees_per_radian;
+    state.site_latitude = latitude / degrees_per_radian;
+    state.site_longitude = longitude / degrees_per_radian;
     return true;
 }
 

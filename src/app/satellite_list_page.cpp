@@ -1,5 +1,6 @@
 #include "app/satellite_list_page.h"
 
+#include "console/colours.h"
 #include "console/cp437.h"
 #include "console/text_ops.h"
 #include "screens/banner.h"
@@ -19,8 +20,8 @@ void show_satellite_list_page(ProgramState& state) {
     console.move_cursor(23, 10);
     console.write_text("Appuyez sur une touche pour revenir au Menu principal "_cp);
     wait_key(state);
-    console.set_colour(7, 1);
-    console.set_cursor_shape(true, 0, 13);
+    console.set_colour(colour::light_grey, colour::blue);
+    console.set_cursor_shape(true, cursor::full_block);
 }
 
 }  // namespace orbical

@@ -111,6 +111,19 @@ consteval auto operator""_cp() {
     return out;
 }
 
+namespace detail {
+// Each text converted once and kept for the whole run, so that a table can hold a view of it.
+template <Utf8Literal S>
+inline constexpr auto kept_cp437 = operator""_cp<S>();
+}  // namespace detail
+
+// "degrés"_cpv: the same codes as "degrés"_cp, as a view that stays valid for the whole run,
+// for the texts of constexpr tables.
+template <detail::Utf8Literal S>
+consteval std::string_view operator""_cpv() {
+    return detail::kept_cp437<S>.view();
+}
+
 // Run-time conversions, for input and for tests: UTF-8 to codes (characters without a code
 // are dropped) and codes to UTF-8 (code 0 as a blank).
 std::string utf8_to_cp437(std::string_view utf8);

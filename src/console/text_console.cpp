@@ -11,8 +11,8 @@ namespace {
 constexpr double ticks_per_second = 18.2;
 }  // namespace
 
-void TextConsole::set_cursor_shape(bool visible, int start_line, int stop_line) {
-    model_.set_cursor_lines(start_line, stop_line);
+void TextConsole::set_cursor_shape(bool visible, CursorShape shape) {
+    model_.set_cursor_lines(shape.start_line, shape.stop_line);
     model_.set_cursor_visible(visible);
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/cursor_shapes.h"
 #include "console/number_format.h"
 #include "console/screen_model.h"
 #include "console/terminal.h"
@@ -24,7 +25,7 @@ public:
     void set_colour(int foreground, int background) { model_.set_colour(foreground, background); }
     void move_cursor(int row, int column) { model_.move_cursor(row, column); }
     void set_cursor_shape(bool visible) { model_.set_cursor_visible(visible); }
-    void set_cursor_shape(bool visible, int start_line, int stop_line);
+    void set_cursor_shape(bool visible, CursorShape shape);
     void write_text(std::string_view text);
     void write_line(std::string_view text = {});
     void next_zone() { model_.next_zone(); }

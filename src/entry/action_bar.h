@@ -5,7 +5,7 @@
 
 namespace orbical {
 
-// The four choices, by their letters C, V, R and F in either case.
+// The four choices, in the order of the bar, by their letters C, V, R and F in either case.
 enum class Action {
     again,   // Correction: the screen once more
     go_on,   // Validation

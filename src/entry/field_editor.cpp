@@ -86,19 +86,20 @@ private:
 
 }  // namespace
 
-std::string edit_field(ProgramState& state, int row, int column, int length,
+EditedField edit_field(ProgramState& state, int row, int column, int length,
                        const std::string& initial_text) {
     FieldEditorState field(length, initial_text);
     FieldView view(state.console, row, column);
     view.open(field);
+    Key last_key{};
     while (!field.done()) {
-        wait_key(state);
-        const EditorStep step = field.press(state.last_key);
+        last_key = wait_key(state);
+        const EditorStep step = field.press(last_key);
         if (step.action == EditorAction::refused)
             state.console.tone(step.tone.frequency, step.tone.ticks);
-        view.show(field, step.action, state.last_key);
+        view.show(field, step.action, last_key);
     }
-    return field.result();
+    return {field.result(), last_key};
 }
 
 }  // namespace orbical

@@ -3,15 +3,20 @@
 
 #include <string>
 
+#include "console/key.h"
 #include "state/program_state.h"
 
 namespace orbical {
 
+// What the user left in a field, and the key that ended it: Enter, Tab or Shift+Tab.
+struct EditedField {
+    std::string text;
+    Key last_key;
+};
+
 // Edits the field of `length` cells at (row, column), starting from initial_text, in the
-// current colours; returns the text when the user ends the field. The ending key stays in
-// state.last_key: Enter, Tab or Shift+Tab. The cursor is then
-// hidden, just after the field.
-std::string edit_field(ProgramState& state, int row, int column, int length,
+// current colours, until the user ends it. The cursor is then hidden, just after the field.
+EditedField edit_field(ProgramState& state, int row, int column, int length,
                        const std::string& initial_text);
 
 }  // namespace orbical

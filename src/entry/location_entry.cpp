@@ -22,28 +22,27 @@ constexpr std::array<FieldPart, 4> location_parts{{
 
 void draw_location_screen(TextConsole& console) {
     draw_banner(console);
-    write_rows(
-        console,
-        {
-            {26, "Calculs de Pointage d'antenne"_cp.str()},
-            {26, repeat_char(29, "═"_cp)},
-            {1, " "},
-            {6, "Situation Géographique de l'Antenne"_cp.str()},
-            {6, repeat_char(35, "═"_cp)},
-            {1, " "},
-            {6, "Longitude de la position de réception --------------- ....,..  degrés"_cp.str()},
-            {1, " "},
-            {1, " "},
-            {6, "Latitude de la position de réception ---------------- ....,..  degrés"_cp.str()},
-            {1, " "},
-            {1, " "},
-            {1, " "},
-            {4, "Fournir les valeurs en degrés"_cp.str()},
-            {1, " "},
-            {5, "Pour mémoire, la position de NANCY est :   6  degrés de longitude Est"_cp.str()},
-            {48, "48 degrés de latitude Nord"_cp.str()},
-            {1, " "},
-        });
+    write_rows(console,
+               {
+                   {26, "Calculs de Pointage d'antenne"_cp},
+                   {26, repeat_char(29, "═"_cp)},
+                   {1, " "},
+                   {6, "Situation Géographique de l'Antenne"_cp},
+                   {6, repeat_char(35, "═"_cp)},
+                   {1, " "},
+                   {6, "Longitude de la position de réception --------------- ....,..  degrés"_cp},
+                   {1, " "},
+                   {1, " "},
+                   {6, "Latitude de la position de réception ---------------- ....,..  degrés"_cp},
+                   {1, " "},
+                   {1, " "},
+                   {1, " "},
+                   {4, "Fournir les valeurs en degrés"_cp},
+                   {1, " "},
+                   {5, "Pour mémoire, la position de NANCY est :   6  degrés de longitude Est"_cp},
+                   {48, "48 degrés de latitude Nord"_cp},
+                   {1, " "},
+               });
 }
 
 }  // namespace

@@ -21,24 +21,23 @@ constexpr std::array<FieldPart, 2> orbit_parts{{
 
 void draw_orbit_screen(TextConsole& console) {
     show_plain_header(console);
-    write_rows(
-        console,
-        {
-            {11, "Saisie des coordonnées Orbitales du Satellite non répertorié"_cp.str()},
-            {11, repeat_char(60, "═"_cp)},
-            {1, " "},
-            {1, " "},
-            {6, "Valeur de la position orbitale   ...,..   degrés"_cp.str()},
-            {1, " "},
-            {1, " "},
-            {1, " "},
-            {8, "On rappelle que la valeur est POSITIVE si le satellite est à l'Est"_cp.str()},
-            {7, "du méridien de GREENWICH et qu'elle est NEGATIVE s'il est à l'Ouest."_cp.str()},
-            {1, " "},
-            {1, " "},
-            {1, " "},
-            {1, " "},
-        });
+    write_rows(console,
+               {
+                   {11, "Saisie des coordonnées Orbitales du Satellite non répertorié"_cp},
+                   {11, repeat_char(60, "═"_cp)},
+                   {1, " "},
+                   {1, " "},
+                   {6, "Valeur de la position orbitale   ...,..   degrés"_cp},
+                   {1, " "},
+                   {1, " "},
+                   {1, " "},
+                   {8, "On rappelle que la valeur est POSITIVE si le satellite est à l'Est"_cp},
+                   {7, "du méridien de GREENWICH et qu'elle est NEGATIVE s'il est à l'Ouest."_cp},
+                   {1, " "},
+                   {1, " "},
+                   {1, " "},
+                   {1, " "},
+               });
     draw_credit_box(console);
 }
 

@@ -7,6 +7,8 @@
 #include "entry/action_answer.h"
 #include "entry/orbit_entry.h"
 #include "entry/typed_value.h"
+#include "figures/look_angles.h"
+#include "screens/satellite_list.h"
 
 namespace orbical {
 
@@ -24,9 +26,9 @@ bool is_other(float choice) {
 
 // Satellite n is entry n - 1; a choice between two numbers goes to the nearer one, a half
 // to the even entry.
-float listed_position(const ProgramState& state, float choice) {
+float listed_position(float choice) {
     const auto entry = static_cast<std::size_t>(std::nearbyint(double{choice} - 1.0));
-    return state.satellite_table[entry];
+    return satellite_list[entry].position;
 }
 
 // The typed position of an unlisted satellite, in degrees, or how the user left the orbital
@@ -53,16 +55,15 @@ Selection select_satellite(ProgramState& state) {
         console.move_cursor(23, 50);
         console.write_text("Votre choix : ");
         console.move_cursor(23, 65);
-        state.choice_text = console.read_line();
-        const float choice = to_single(text_to_number(state.choice_text));
-        if (is_listed(choice) || is_other(choice)) {
-            state.satellite_choice = choice;
-            const OtherPosition chosen = is_listed(choice)
-                                             ? OtherPosition{listed_position(state, choice)}
+        const std::string choice_text = console.read_line();
+        const float satellite_choice = to_single(text_to_number(choice_text));
+        if (is_listed(satellite_choice) || is_other(satellite_choice)) {
+            const OtherPosition chosen = is_listed(satellite_choice)
+                                             ? OtherPosition{listed_position(satellite_choice)}
                                              : other_position(state);
             if (chosen.answer == Action::back) return Selection::back_to_menu;
             if (chosen.answer == Action::finish) return Selection::finish;
-            state.orbit_position = chosen.degrees / state.degrees_per_radian;
+            state.orbit_position = chosen.degrees / degrees_per_radian;
             return Selection::position_set;
         }
         console.beep();

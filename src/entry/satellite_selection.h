@@ -11,7 +11,7 @@ enum class Selection {
     finish,        // F there: the program is to end
 };
 
-// 1 to 12 takes the position from the satellite table, 13 or more asks for it on the
+// 1 to 12 takes the position from the satellite list, 13 or more asks for it on the
 // orbital position entry screen. Any other answer, a number that
 // lies between the numbers of the list included, beeps and is asked again.
 Selection select_satellite(ProgramState& state);

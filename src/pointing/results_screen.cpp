@@ -1,8 +1,9 @@
 #include "pointing/results_screen.h"
 
+#include "console/colours.h"
 #include "console/cp437.h"
 #include "console/text_ops.h"
-#include "pointing/look_angles.h"
+#include "figures/look_angles.h"
 #include "screens/banner.h"
 #include "screens/row_text.h"
 
@@ -12,19 +13,24 @@ namespace {
 
 void write_box(TextConsole& console) {
     const std::string rule = repeat_char(61, "═"_cp);
-    console.write_line(row_text({{9, "╔"_cp}, {10, rule}, {71, "╗"_cp}}));
-    console.write_line(row_text(
-        {{9, "║"_cp}, {16, "Voici donc la position en orbite et la latitude"_cp}, {71, "║"_cp}}));
-    console.write_line(row_text(
-        {{9, "║"_cp}, {18, "à l'ouest de GREENWICH comme chiffre négatif"_cp}, {71, "║"_cp}}));
-    console.write_line(row_text({{9, "╚"_cp}, {10, rule}, {71, "╝"_cp}}));
+    write_rows(console,
+               {
+                   {1, row_text({{9, "╔"_cp}, {10, rule}, {71, "╗"_cp}})},
+                   {1, row_text({{9, "║"_cp},
+                                 {16, "Voici donc la position en orbite et la latitude"_cp},
+                                 {71, "║"_cp}})},
+                   {1, row_text({{9, "║"_cp},
+                                 {18, "à l'ouest de GREENWICH comme chiffre négatif"_cp},
+                                 {71, "║"_cp}})},
+                   {1, row_text({{9, "╚"_cp}, {10, rule}, {71, "╝"_cp}})},
+               });
 }
 
 void write_site(ProgramState& state) {
     TextConsole& console = state.console;
-    console.write_line();
-    console.write_line(at_column(21, "Coordonnées Géographiqyes de l'Antenne"_cp));
-    console.write_line(row_text({{52, "Radians"_cp}, {62, "Degrés"_cp}}));
+    write_rows(console, {{1, ""},
+                         {21, "Coordonnées Géographiqyes de l'Antenne"_cp},
+                         {1, row_text({{52, "Radians"_cp}, {62, "Degrés"_cp}})}});
     console.write_formatted(
         "          Longitude de la position de réception --- #.###    ###.##"_cp,
         {double{state.site_longitude}, double{state.site_longitude_deg}}, true);
@@ -52,7 +58,7 @@ void write_azimuth(TextConsole& console, const LookAngles& angles) {
 
 void write_elevation(TextConsole& console, const LookAngles& angles) {
     if (angles.below_horizon) {
-        console.write_line("      Le satellite se trouve sous l'horizon!!");
+        write_row(console, 7, "Le satellite se trouve sous l'horizon!!");
         return;
     }
     console.write_text("      Site   = ");
@@ -69,20 +75,16 @@ void show_results(ProgramState& state) {
     console.write_line();
     write_box(console);
     write_site(state);
-    console.write_line();
-    console.write_line();
-    console.write_line(at_column(28, "Orientation de l'Antenne"_cp));
-    console.write_line();
+    write_rows(console, {{1, ""}, {1, ""}, {28, "Orientation de l'Antenne"_cp}, {1, ""}});
     const LookAngles angles =
-        compute_look_angles(state.site_latitude, state.site_longitude, state.orbit_position,
-                            {state.degrees_per_radian, state.earth_radius, state.orbit_altitude});
+        compute_look_angles(state.site_latitude, state.site_longitude, state.orbit_position);
     write_azimuth(console, angles);
     console.write_line();
     write_elevation(console, angles);
     console.move_cursor(23, 18);
     console.write_text("Appuyez sur une touche pour revenir au Menu principal ");
     wait_key(state);
-    console.set_colour(7, 1);
+    console.set_colour(colour::light_grey, colour::blue);
 }
 
 }  // namespace orbical

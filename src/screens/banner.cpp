@@ -1,7 +1,9 @@
 #include "screens/banner.h"
 
+#include "console/colours.h"
 #include "console/cp437.h"
 #include "console/text_ops.h"
+#include "screens/program_version.h"
 #include "screens/row_text.h"
 
 namespace orbical {
@@ -29,12 +31,12 @@ constexpr auto credit_text = "Programme offert aux lecteurs de la revue DREVLAN"
 }  // namespace
 
 void draw_banner(TextConsole& console) {
-    console.set_colour(7, 1);
+    console.set_colour(colour::light_grey, colour::blue);
     console.clear_screen();
     console.set_cursor_shape(false);
     console.write_text(top_row());
-    console.write_text(row_text(
-        {{1, "║"_cp}, {3, "ORBICAL"_cp}, {51, "Version DREVLAN révisée 2.11"_cp}, {80, "║"_cp}}));
+    const std::string version = "Version DREVLAN révisée "_cp.str() + program_version;
+    console.write_text(row_text({{1, "║"_cp}, {3, "ORBICAL"_cp}, {51, version}, {80, "║"_cp}}));
     console.write_text(row_text(
         {{1, "║"_cp}, {18, "Aide à l'installation d'une Antenne Parabolique"_cp}, {80, "║"_cp}}));
     console.write_text(bottom_row());
@@ -50,15 +52,14 @@ void draw_credit_box(TextConsole& console) {
 
 void show_plain_header(TextConsole& console) {
     draw_banner(console);
-    console.write_line(" ");
+    write_row(console, 1, " ");
 }
 
 void show_pointing_header(TextConsole& console) {
     draw_banner(console);
-    console.write_line(at_column(27, "Calculs du Pointage d'Antenne"_cp));
-    console.write_line(at_column(27, repeat_char(29, "═"_cp)));
-    console.write_line(" ");
-    console.set_cursor_shape(true, 0, 13);
+    write_rows(console,
+               {{27, "Calculs du Pointage d'Antenne"_cp}, {27, repeat_char(29, "═"_cp)}, {1, " "}});
+    console.set_cursor_shape(true, cursor::full_block);
 }
 
 }  // namespace orbical

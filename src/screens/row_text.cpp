@@ -11,8 +11,12 @@ std::string row_text(std::initializer_list<Placed> pieces) {
     return row;
 }
 
+void write_row(TextConsole& console, int column, std::string_view text) {
+    console.write_line(at_column(column, text));
+}
+
 void write_rows(TextConsole& console, std::initializer_list<ScreenRow> rows) {
-    for (const ScreenRow& row : rows) console.write_line(at_column(row.column, row.text));
+    for (const ScreenRow& row : rows) write_row(console, row.column, row.text);
 }
 
 }  // namespace orbical

@@ -23,13 +23,15 @@ inline std::string at_column(int column, std::string_view text) {
 }
 
 // A body row of a screen: one text written from column 1, its first visible character in
-// the given column.
+// the given column. A row of several pieces is {1, row_text(...)}.
 struct ScreenRow {
     int column;
-    std::string text;  // without its leading blanks
+    std::string_view text;  // without its leading blanks; lives as long as the call
 };
 
-// Writes each row, leading blanks included, then a line end.
+// Writes each row's text from column 1, leading blanks included, then a line end: the one way
+// the screens write their rows.
+void write_row(TextConsole& console, int column, std::string_view text);
 void write_rows(TextConsole& console, std::initializer_list<ScreenRow> rows);
 
 }  // namespace orbical

@@ -2,8 +2,8 @@
 
 namespace orbical {
 
-void wait_key(ProgramState& state) {
-    state.last_key = state.console.read_key();
+Key wait_key(ProgramState& state) {
+    return state.console.read_key();
 }
 
 }  // namespace orbical

@@ -1,7 +1,6 @@
 // Everything the running program shares: the console and the program-wide values.
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "console/key.h"
@@ -14,11 +13,7 @@ struct ProgramState {
 
     TextConsole console;
 
-    // Constants, set at start.
-    float degrees_per_radian = 0.0f;
-    float earth_radius = 0.0f;                // km
-    float orbit_altitude = 0.0f;              // km
-    std::array<float, 12> satellite_table{};  // degrees, east positive; satellite n in entry n-1
+    // The computation's constants and the satellite list are constexpr tables of their own.
 
     // The site and the satellite, set by the pointing sequence.
     float site_latitude_deg = 0.0f;
@@ -34,18 +29,10 @@ struct ProgramState {
     std::string latitude_dec_text;
     std::string orbit_int_text;
     std::string orbit_dec_text;
-
-    std::string choice_text;
-    float satellite_choice = 0.0f;
-
-    std::string menu_key;
-    // The last key read by wait_key: a character, or an extended key and its scan code.
-    Key last_key{};
-    bool last_key_extended() const { return last_key.extended(); }
 };
 
-// The one key wait of every screen: blocks until a key arrives, then leaves it in last_key.
-// Touches neither the screen nor the cursor.
-void wait_key(ProgramState& state);
+// The one key wait of every screen: blocks until a key arrives and returns it, a character or
+// an extended key and its scan code. Touches neither the screen nor the cursor.
+Key wait_key(ProgramState& state);
 
 }  // namespace orbical

@@ -17,7 +17,6 @@ constexpr std::size_t unwrapped_frame_bytes = 64;
 // A cell the terminal shows in its default colours after a row move: equal to no cell.
 constexpr Cell unknown_cell{32, 255, 255};
 
-using sequence::csi;
 using sequence::cursor_position;
 
 std::string shorter(std::string a, std::string b) {
@@ -143,7 +142,8 @@ void Renderer::erase_row(std::string& out, const Frame& frame, int row) {
     move_to(out, frame, row, 1);
     set_pen(out, Pen{blank->foreground, blank->background});
     // Nothing beyond column 80 may take the colour.
-    out += exact_width_ ? std::string(sequence::erase_to_line_end) : csi(screen_columns, 'X');
+    out += exact_width_ ? std::string(sequence::erase_to_line_end)
+                        : sequence::erase_characters(screen_columns);
     shown_row.fill(*blank);
 }
 
@@ -226,7 +226,7 @@ void Renderer::draw_row(std::string& out, const Frame& frame, int row) {
                 else if (erase.how == How::to_line_end)
                     out += sequence::erase_to_line_end;
                 else
-                    out += csi(erase.end - column, 'X');
+                    out += sequence::erase_characters(erase.end - column);
                 column = erase.end - 1;
                 continue;
             }
@@ -263,7 +263,8 @@ Renderer::Erase Renderer::erase_for(const Frame& frame, int row, int column,
         from_line_start = same_blank(frame.at(row, c), blank);
 
     How how = How::characters;
-    int erasing = static_cast<int>(csi(end - column, 'X').size()) + (more ? 4 : 0);
+    int erasing =
+        static_cast<int>(sequence::erase_characters(end - column).size()) + (more ? 4 : 0);
     if (from_line_start) {
         how = How::to_line_start, erasing = 5;
     } else if (end > screen_columns && exact_width_) {
@@ -328,7 +329,7 @@ void Renderer::move_rows(std::string& out, const RowMove& move) {
     out += cursor_position(top, 1);
     out += sequence::default_colours;
     pen_.reset();
-    out += csi(count, move.shift > 0 ? 'M' : 'L');
+    out += move.shift > 0 ? sequence::delete_lines(count) : sequence::insert_lines(count);
     out += sequence::whole_screen_region;
     position_ = Position{1, 1};
 
@@ -352,9 +353,10 @@ void Renderer::move_to(std::string& out, const Frame& frame, int row, int column
         const Position at = *position_;
         std::string vertical;
         if (row > at.row) {
-            vertical = shorter(csi(row - at.row, 'B'), std::string(row - at.row, '\n'));
+            vertical =
+                shorter(sequence::cursor_down(row - at.row), std::string(row - at.row, '\n'));
         } else if (row < at.row) {
-            vertical = csi(at.row - row, 'A');
+            vertical = sequence::cursor_up(at.row - row);
         }
         std::string horizontal;
         if (at.column != column) {
@@ -362,13 +364,13 @@ void Renderer::move_to(std::string& out, const Frame& frame, int row, int column
                 horizontal = "\r";
             } else {
                 std::string return_and_forward = "\r";
-                return_and_forward += csi(column - 1, 'C');
-                horizontal = shorter(csi(column, 'G'), return_and_forward);
+                return_and_forward += sequence::cursor_forward(column - 1);
+                horizontal = shorter(sequence::cursor_to_column(column), return_and_forward);
                 if (at.column > 0 && column > at.column) {
-                    horizontal = shorter(horizontal, csi(column - at.column, 'C'));
+                    horizontal = shorter(horizontal, sequence::cursor_forward(column - at.column));
                 } else if (at.column > 0) {
                     // Backspaces move left without erasing anything in raw output.
-                    horizontal = shorter(horizontal, csi(at.column - column, 'D'));
+                    horizontal = shorter(horizontal, sequence::cursor_back(at.column - column));
                     horizontal = shorter(horizontal, std::string(at.column - column, '\b'));
                 }
             }

@@ -40,6 +40,11 @@ constexpr int default_bell_ms = 125;
 // The console takes lengths of 2000 ms and more as "no bell at all".
 constexpr long longest_bell_ms = 1999;
 
+// A control sequence with one count.
+std::string csi(int count, char final) {
+    return "\x1b[" + (count == 1 ? std::string() : std::to_string(count)) + final;
+}
+
 std::string linux_bell(long hz, long ms) {
     return "\x1b[10;" + std::to_string(hz) + "]\x1b[11;" + std::to_string(ms) + ']';
 }
@@ -48,8 +53,29 @@ std::string linux_bell(long hz, long ms) {
 
 namespace sequence {
 
-std::string csi(int count, char final) {
-    return "\x1b[" + (count == 1 ? std::string() : std::to_string(count)) + final;
+std::string cursor_up(int rows) {
+    return csi(rows, 'A');
+}
+std::string cursor_down(int rows) {
+    return csi(rows, 'B');
+}
+std::string cursor_forward(int columns) {
+    return csi(columns, 'C');
+}
+std::string cursor_back(int columns) {
+    return csi(columns, 'D');
+}
+std::string cursor_to_column(int column) {
+    return csi(column, 'G');
+}
+std::string erase_characters(int count) {
+    return csi(count, 'X');
+}
+std::string delete_lines(int count) {
+    return csi(count, 'M');
+}
+std::string insert_lines(int count) {
+    return csi(count, 'L');
 }
 
 std::string cursor_position(int row, int column) {

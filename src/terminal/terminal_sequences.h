@@ -30,8 +30,19 @@ inline constexpr std::string_view ascii_set = "\x1b(B";
 // The scrolling region back to the whole screen; the cursor goes to the top left.
 inline constexpr std::string_view whole_screen_region = "\x1b[r";
 
-// A control sequence with one count; a count of 1 is the default and is left out.
-std::string csi(int count, char final);
+// The cursor moved by a count of rows or columns, or to a column of its row. A count of 1 is
+// the sequences' default and is left out, here and below.
+std::string cursor_up(int rows);
+std::string cursor_down(int rows);
+std::string cursor_forward(int columns);
+std::string cursor_back(int columns);
+std::string cursor_to_column(int column);
+// A count of cells blanked from the cursor on, in the current colours; the cursor stays.
+std::string erase_characters(int count);
+// Rows deleted at the cursor's row, those below moving up, or inserted there, those below
+// moving down, inside the scrolling region.
+std::string delete_lines(int count);
+std::string insert_lines(int count);
 std::string cursor_position(int row, int column);
 std::string scroll_region(int top, int bottom);
 // The colours set: one or both of the colour parameters below, joined.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/version.h"
+#include "screens/program_version.h"
 #include "support/case_name.h"
 
 namespace orbical {

@@ -29,7 +29,7 @@ TEST(MainMenu, MatchesTheGoldenScreen) {
     EXPECT_EQ(shown.cursor.column, 66);
 }
 
-// The key stays in menu_key as typed; a capital and a small letter choose the same item.
+// The key comes back as typed; a capital and a small letter choose the same item.
 TEST(MainMenu, AcceptsTheTenItemKeysAsTyped) {
     const std::string items = "EeCcLlAaQq";
     const MenuChoice choices[] = {MenuChoice::explanations, MenuChoice::pointing,
@@ -38,10 +38,10 @@ TEST(MainMenu, AcceptsTheTenItemKeysAsTyped) {
         const char key = items[i];
         SCOPED_TRACE(key);
         ProgramRun run({char_key(key)});
-        MenuChoice result{};
+        MenuAnswer result{};
         ASSERT_EQ(run.run([&](ProgramState& s) { result = show_main_menu(s); }), Outcome::returned);
-        EXPECT_EQ(result, choices[i / 2]);
-        EXPECT_EQ(run.state.menu_key, std::string(1, key));
+        EXPECT_EQ(result.choice, choices[i / 2]);
+        EXPECT_EQ(result.menu_key, std::string(1, key));
         EXPECT_EQ(run.terminal.bells(), 0);
         EXPECT_FALSE(run.frame().cursor.visible);
     }
@@ -83,9 +83,9 @@ TEST(MainMenu, RefusedKeysBeepOnceAndLeaveTheScreenAsFirstDrawn) {
 TEST(MainMenu, KeepsWaitingAfterAnyNumberOfRefusals) {
     ProgramRun run(
         {char_key('x'), extended_key(scan::f1 + 8), char_key('9'), keys::enter, char_key('l')});
-    MenuChoice result{};
+    MenuAnswer result{};
     ASSERT_EQ(run.run([&](ProgramState& s) { result = show_main_menu(s); }), Outcome::returned);
-    EXPECT_EQ(result, MenuChoice::satellite_list);
+    EXPECT_EQ(result.choice, MenuChoice::satellite_list);
     EXPECT_EQ(run.terminal.bells(), 4);
     EXPECT_TRUE(test::screen_matches(run.frame(), "main_menu.txt"));
 }

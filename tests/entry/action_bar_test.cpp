@@ -107,7 +107,7 @@ TEST(ActionBar, ClearsRows23And24ButRow24Column80) {
     console.set_colour(14, 1);
     console.move_cursor(24, 80);
     console.write_text("z");
-    console.set_cursor_shape(false, 3, 9);
+    console.set_cursor_shape(false, {3, 9});
 
     EXPECT_EQ(ask(run), Action::go_on);
     const Frame& f = run.frame();

@@ -265,13 +265,13 @@ TEST_P(FieldEditorEnding, ResultKeyAndLastDisplay) {
     run.state.console.move_cursor(field_row, field_column + c.length);
     run.state.console.write_text(">");
     run.state.console.set_colour(14, 1);
-    std::string result;
+    EditedField result;
     const Outcome outcome = run.run([&](ProgramState& s) {
         result = edit_field(s, field_row, field_column, c.length, c.initial);
     });
     ASSERT_EQ(outcome, Outcome::returned);
-    EXPECT_EQ(result, c.result);
-    EXPECT_EQ(run.state.last_key, c.last_key);
+    EXPECT_EQ(result.text, c.result);
+    EXPECT_EQ(result.last_key, c.last_key);
     std::string cells = c.cells;
     cells.resize(c.length, ' ');
     EXPECT_EQ(field_cells(run.frame(), c.length), cells);

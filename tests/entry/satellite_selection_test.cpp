@@ -74,7 +74,6 @@ TEST(SatelliteSelection, AsksAgainAfterEveryRefusal) {
     ASSERT_EQ(run.run(select_under_the_list), Outcome::returned);
     EXPECT_EQ(run.terminal.bells(), 3);
     EXPECT_EQ(run.state.orbit_position, 16 / 57.29579f);
-    EXPECT_EQ(run.state.satellite_choice, 4.0f);
 }
 
 // From 13 on, the orbital position entry screen asks for the position; its action bar goes

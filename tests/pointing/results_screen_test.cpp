@@ -6,6 +6,8 @@
 #include <string>
 
 #include "console/key.h"
+#include "figures/look_angles.h"
+#include "screens/satellite_list.h"
 #include "support/program_run.h"
 #include "support/screen_text.h"
 
@@ -29,10 +31,10 @@ void PrintTo(const Site& s, std::ostream* out) {
 void set_site(ProgramState& state, const Site& site) {
     state.site_latitude_deg = site.latitude_deg;
     state.site_longitude_deg = site.longitude_deg;
-    state.site_latitude = site.latitude_deg / state.degrees_per_radian;
-    state.site_longitude = site.longitude_deg / state.degrees_per_radian;
-    state.orbit_position = state.satellite_table[static_cast<std::size_t>(site.satellite - 1)] /
-                           state.degrees_per_radian;
+    state.site_latitude = site.latitude_deg / degrees_per_radian;
+    state.site_longitude = site.longitude_deg / degrees_per_radian;
+    state.orbit_position =
+        satellite_list[static_cast<std::size_t>(site.satellite - 1)].position / degrees_per_radian;
 }
 
 class ResultsScreens : public ::testing::TestWithParam<Site> {};

@@ -25,16 +25,17 @@ void PrintTo(const KeyCase& c, std::ostream* os) {
 
 class WaitKey : public ::testing::TestWithParam<KeyCase> {};
 
-TEST_P(WaitKey, LeavesTheKeyAndTouchesNothing) {
+TEST_P(WaitKey, ReturnsTheKeyAndTouchesNothing) {
     const KeyCase& c = GetParam();
     ProgramRun run({c.key});
     run.state.console.move_cursor(7, 12);
     run.state.console.write_text("abc");
     run.state.console.set_cursor_shape(false);
     const Frame before = run.frame();
-    ASSERT_EQ(run.run([](ProgramState& s) { wait_key(s); }), Outcome::returned);
-    EXPECT_EQ(run.state.last_key, c.key);
-    EXPECT_EQ(run.state.last_key_extended(), c.extended);
+    Key last_key{};
+    ASSERT_EQ(run.run([&](ProgramState& s) { last_key = wait_key(s); }), Outcome::returned);
+    EXPECT_EQ(last_key, c.key);
+    EXPECT_EQ(last_key.extended(), c.extended);
     EXPECT_EQ(run.frame(), before);
     EXPECT_EQ(run.state.console.cursor_column(), 15);
 }
@@ -52,12 +53,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WaitKeyOrder, TakesKeysInTurnAndWaitsWhenNoneIsLeft) {
     ProgramRun run({char_key('x'), keys::del});
-    const auto wait = [](ProgramState& s) { wait_key(s); };
+    Key last_key{};
+    const auto wait = [&](ProgramState& s) { last_key = wait_key(s); };
     ASSERT_EQ(run.run(wait), Outcome::returned);
-    EXPECT_EQ(run.state.last_key, char_key('x'));
+    EXPECT_EQ(last_key, char_key('x'));
     ASSERT_EQ(run.run(wait), Outcome::returned);
-    EXPECT_EQ(run.state.last_key, keys::del);
-    EXPECT_TRUE(run.state.last_key_extended());
+    EXPECT_EQ(last_key, keys::del);
+    EXPECT_TRUE(last_key.extended());
     EXPECT_EQ(run.run(wait), Outcome::waiting);
 }
 

@@ -4,9 +4,7 @@
 
 namespace orbical::test {
 
-ProgramRun::ProgramRun(Keys script) : terminal(std::move(script)), state(terminal) {
-    load_satellite_table(state);
-}
+ProgramRun::ProgramRun(Keys script) : terminal(std::move(script)), state(terminal) {}
 
 Outcome ProgramRun::run(const std::function<void(ProgramState&)>& routine) {
     try {

@@ -18,8 +18,7 @@ enum class Outcome {
     ended,     // end_program was reached
 };
 
-// A scripted terminal and a program state on it, with the constants and satellite table
-// loaded as at start.
+// A scripted terminal and a program state on it, as at start.
 struct ProgramRun {
     explicit ProgramRun(Keys script = {});
     // Runs the routine until it returns, ends the program, or waits for a missing key.

@@ -4,12 +4,13 @@
 
 namespace orbical {
 
-// The program's constants that the computation reads.
-struct LookAngleConstants {
-    float degrees_per_radian;
-    float earth_radius;    // km
-    float orbit_altitude;  // km, above the earth's surface
-};
+// The program's constants, in single precision as it has always stored them. The screens
+// convert typed degrees to radians with degrees_per_radian, which is not the single-precision
+// 180/pi; earth_radius + orbit_altitude is the orbit's radius the look angles take, 29 km
+// above the geostationary orbit's true radius.
+constexpr float degrees_per_radian = 57.29579f;
+constexpr float earth_radius = 6371.0f;     // km
+constexpr float orbit_altitude = 35822.0f;  // km, above the earth's surface
 
 enum class SouthSide { due_south, east_of_south, west_of_south };
 
@@ -29,7 +30,6 @@ struct LookAngles {
 // bearing is the limit of the formula as the latitude goes to 0: due east (90) for a
 // satellite east of the site, due west (270) west of it, due south on its meridian, where
 // the elevation is 90.
-LookAngles compute_look_angles(float site_latitude, float site_longitude, float orbit_position,
-                               const LookAngleConstants& constants);
+LookAngles compute_look_angles(float site_latitude, float site_longitude, float orbit_position);
 
 }  // namespace orbical

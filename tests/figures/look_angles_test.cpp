@@ -1,4 +1,4 @@
-#include "pointing/look_angles.h"
+#include "figures/look_angles.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,9 @@
 namespace orbical {
 namespace {
 
-constexpr LookAngleConstants constants{57.29579f, 6371.0f, 35822.0f};
-
 // Degrees to radians as the program stores them.
 float radians(float degrees) {
-    return degrees / constants.degrees_per_radian;
+    return degrees / degrees_per_radian;
 }
 
 struct Case {
@@ -80,7 +78,7 @@ class LookAngleCases : public ::testing::TestWithParam<Case> {};
 
 TEST_P(LookAngleCases, GiveTheBearingTheSideOfSouthAndTheElevation) {
     const Case& c = GetParam();
-    const LookAngles a = compute_look_angles(c.latitude, c.longitude, c.orbit, constants);
+    const LookAngles a = compute_look_angles(c.latitude, c.longitude, c.orbit);
     EXPECT_EQ(a.longitude_difference, c.longitude - c.orbit);
     EXPECT_NEAR(a.unrounded_azimuth, c.bearing, c.bearing_within);
     EXPECT_EQ(a.azimuth, c.azimuth);
@@ -96,12 +94,19 @@ INSTANTIATE_TEST_SUITE_P(LookAngles, LookAngleCases, ::testing::ValuesIn(cases),
 
 TEST(LookAngles, NeverGiveANaNOnTheEquator) {
     for (const float orbit : {-3.0f, -1.0f, -0.0f, 0.0f, 1.0f, 3.0f}) {
-        const LookAngles a = compute_look_angles(0, 0, orbit, constants);
+        const LookAngles a = compute_look_angles(0, 0, orbit);
         EXPECT_FALSE(std::isnan(a.azimuth)) << orbit;
         EXPECT_FALSE(std::isnan(a.elevation)) << orbit;
         EXPECT_GE(a.azimuth, 90) << orbit;
         EXPECT_LE(a.azimuth, 270) << orbit;
     }
+}
+
+TEST(LookAngles, ConstantsAreTheSinglePrecisionValues) {
+    EXPECT_EQ(degrees_per_radian, 57.29579f);
+    EXPECT_NE(degrees_per_radian, static_cast<float>(180.0 / 3.14159265358979323846));
+    EXPECT_EQ(earth_radius, 6371.0f);
+    EXPECT_EQ(orbit_altitude, 35822.0f);
 }
 
 }  // namespace

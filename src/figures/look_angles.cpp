@@ -1,4 +1,4 @@
-#include "pointing/look_angles.h"
+#include "figures/look_angles.h"
 
 #include <cmath>
 #include <limits>
@@ -24,17 +24,16 @@ double bearing_quotient(double difference, double latitude) {
 
 }  // namespace
 
-LookAngles compute_look_angles(float site_latitude, float site_longitude, float orbit_position,
-                               const LookAngleConstants& constants) {
-    const double degrees_per_radian = constants.degrees_per_radian;
+LookAngles compute_look_angles(float site_latitude, float site_longitude, float orbit_position) {
+    const double to_degrees = degrees_per_radian;
     const double latitude = site_latitude;
 
     LookAngles a{};
     a.longitude_difference = static_cast<float>(double{site_longitude} - double{orbit_position});
     const double difference = a.longitude_difference;
 
-    a.unrounded_azimuth = static_cast<float>(
-        std::atan(bearing_quotient(difference, latitude)) * degrees_per_radian + 180.0);
+    a.unrounded_azimuth =
+        static_cast<float>(std::atan(bearing_quotient(difference, latitude)) * to_degrees + 180.0);
     a.azimuth = whole_degrees(a.unrounded_azimuth);
     if (a.azimuth == 180.0f) {
         a.side = SouthSide::due_south;
@@ -49,14 +48,13 @@ LookAngles compute_look_angles(float site_latitude, float site_longitude, float 
 
     // k is the earth's radius over the orbit's radius. The root is zero only on the equator
     // under the satellite, where the quotient's infinity gives an elevation of 90.
-    const double k = double{constants.earth_radius} /
-                     (double{constants.earth_radius} + double{constants.orbit_altitude});
+    const double k = double{earth_radius} / (double{earth_radius} + double{orbit_altitude});
     const double cos_latitude = std::cos(latitude);
     const double cos_difference = std::cos(difference);
     const double numerator = cos_latitude * cos_difference - k;
     const double root =
         std::sqrt(1.0 - cos_latitude * cos_latitude * cos_difference * cos_difference);
-    a.elevation = static_cast<float>(std::atan(numerator / root) * degrees_per_radian);
+    a.elevation = static_cast<float>(std::atan(numerator / root) * to_degrees);
     a.below_horizon = a.elevation < 1.0f;
     a.shown_elevation = whole_degrees(a.elevation);
     return a;

@@ -1,0 +1,30 @@
+// The installer's figures as the command line and the page give them: one JSON object, a
+// CSV line, or a short French text. Pure, no I/O.
+#pragma once
+
+#include <string>
+
+#include "figures/installation_figures.h"
+
+namespace orbical {
+
+// The one JSON object `orbical --format json` prints for these values (no line end), or
+// {"error":"<one French line>"} when a value is refused.
+std::string figures_json(const FiguresQuery& query);
+
+// The same figures as one CSV line under figures_csv_header() (neither has a line end).
+std::string figures_csv_header();
+std::string figures_csv(const FiguresQuery& query, const InstallationFigures& figures);
+std::string figures_json(const FiguresQuery& query, const InstallationFigures& figures);
+
+// The French text block a person reads, each line ended.
+std::string figures_text(const FiguresQuery& query, const InstallationFigures& figures);
+
+// The one French line (no line end) that says which value was refused and why.
+std::string refusal_message(const FiguresQuery& query, FiguresRefusal refusal);
+
+// A date as AAAA-MM-JJ and a moment as an ISO 8601 UTC time to the second.
+std::string date_text(const CivilDate& date);
+std::string utc_time_text(double utc_seconds);
+
+}  // namespace orbical
