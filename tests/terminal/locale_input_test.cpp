@@ -1,6 +1,7 @@
 #include "terminal/locale_input.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <string>
 
@@ -18,12 +19,28 @@ struct Case {
 
 class LocaleInputCase : public ::testing::TestWithParam<Case> {};
 
+// Whether this C library has the characters in that set at all (some leave out the rarer
+// tables, such as EUC-JP's three-byte characters).
+bool library_has(const char* codeset, const std::string& utf8) {
+    const iconv_t cd = iconv_open(codeset, "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+    std::string in = utf8;
+    char out[64];
+    char* in_at = in.data();
+    char* out_at = out;
+    std::size_t in_left = in.size();
+    std::size_t out_left = sizeof out;
+    const bool converted = iconv(cd, &in_at, &in_left, &out_at, &out_left) == 0;
+    iconv_close(cd);
+    return converted;
+}
+
 // Each character whole, however the reads cut it: the typed bytes in one read, and cut in two
 // at every place.
 TEST_P(LocaleInputCase, CharactersComeWholeWhereverAReadEnds) {
     const Case& c = GetParam();
-    if (LocaleInput(c.codeset).to_utf8("A") != "A")
-        GTEST_SKIP() << "the C library does not convert " << c.codeset;
+    if (!library_has(c.codeset, c.utf8))
+        GTEST_SKIP() << "the C library does not convert " << c.codeset << " wholly";
     for (std::size_t cut = 0; cut <= c.typed.size(); ++cut) {
         LocaleInput input(c.codeset);
         std::string text(input.to_utf8(std::string_view(c.typed).substr(0, cut)));
