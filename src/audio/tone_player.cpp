@@ -1,8 +1,10 @@
 #include "audio/tone_player.h"
 
 #include <signal.h>
-#include <sys/timerfd.h>
 #include <unistd.h>
+#if defined(__linux__)
+#include <sys/timerfd.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -83,13 +85,26 @@ bool hangs_for(const Shared& s, std::chrono::milliseconds limit) {
     return began != 0 && Clock::now() - Clock::time_point(Clock::duration(began)) > limit;
 }
 
+// The missed tones' descriptor: a timer's, on Linux, whose sound devices the player plays on.
+// The WebAssembly build has none (the browser plays the page's tones itself).
+int make_missed_timer() {
+#if defined(__linux__)
+    return timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+#else
+    return -1;
+#endif
+}
+
 // Makes missed_timer readable after delay (at once for zero).
-void arm_missed_timer(const Shared& s, std::chrono::nanoseconds delay) {
+void arm_missed_timer([[maybe_unused]] const Shared& s,
+                      [[maybe_unused]] std::chrono::nanoseconds delay) {
+#if defined(__linux__)
     itimerspec when{};
     const auto at = std::max(delay, std::chrono::nanoseconds(1));
     when.it_value.tv_sec = static_cast<time_t>(at.count() / 1'000'000'000);
     when.it_value.tv_nsec = static_cast<long>(at.count() % 1'000'000'000);
     timerfd_settime(s.missed_timer, 0, &when, nullptr);
+#endif
 }
 
 // Under mutex: the tone numbered number has begun or is over.
@@ -238,7 +253,7 @@ TonePlayer::TonePlayer(DeviceMaker make_device, TonePlayerTimes times)
     : shared_(std::make_shared<Shared>()) {
     shared_->make_device = std::move(make_device);
     shared_->times = times;
-    shared_->missed_timer = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    shared_->missed_timer = make_missed_timer();
 }
 
 TonePlayer::~TonePlayer() {

@@ -4,7 +4,6 @@
 #include <langinfo.h>
 
 #include <cctype>
-#include <cerrno>
 #include <climits>
 #include <clocale>
 #include <cstdlib>
@@ -88,22 +87,10 @@ const char* other_codeset() {
 std::string convert_text(const char* to, const char* from, std::string_view text, bool keep) {
     const iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(text);
-    std::string in(text);
     std::string out;
-    char* in_at = in.data();
-    std::size_t in_left = in.size();
-    while (in_left > 0) {
-        char buffer[256];
-        char* out_at = buffer;
-        std::size_t out_left = sizeof buffer;
-        const std::size_t done = iconv(cd, &in_at, &in_left, &out_at, &out_left);
-        out.append(buffer, static_cast<std::size_t>(out_at - buffer));
-        if (done != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
-        out += keep ? *in_at : '?';  // not a character of the set, or cut short
-        ++in_at;
-        --in_left;
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    }
+    const auto bad = [&](char byte) { out += keep ? byte : '?'; };
+    const std::size_t cut = convert_with(cd, text, out, bad);
+    for (const char byte : text.substr(text.size() - cut)) bad(byte);
     iconv_close(cd);
     return out;
 }

@@ -7,11 +7,18 @@
 
 #include <iconv.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace orbical {
+
+// Converts the bytes with cd as far as they go, appending to out; each byte that begins no
+// character is handed to bad (which may append something in its place). Returns how many
+// bytes at the end are the start of a character cut short.
+std::size_t convert_with(iconv_t cd, std::string_view bytes, std::string& out,
+                         const std::function<void(char)>& bad);
 
 class LocaleInput {
 public:
