@@ -14,10 +14,10 @@
 #include "console/number_format.h"
 #include "console/text_console.h"
 #include "console/text_to_number.h"
+#include "doubles/scripted_terminal.h"
 #include "figures/look_angles.h"
 #include "ncurses_screen.h"
 #include "session.h"
-#include "support/scripted_terminal.h"
 #include "terminal/key_decoder.h"
 #include "terminal/renderer.h"
 #include "terminal/terminal_style.h"
@@ -114,14 +114,17 @@ std::string mixed_input(std::size_t size) {
 
 void BM_key_decoder(benchmark::State& state) {
     const std::string input = mixed_input(1 << 16);
+    KeyQueue keys;
     for (auto _ : state) {
         KeyDecoder decoder;
-        // In reads of 4096 bytes, as the terminal reads them, each into a queue of its own
-        // (the program takes the keys between reads).
+        // In reads of 4096 bytes, as the terminal reads them, the keys taken as they come.
         for (std::size_t at = 0; at < input.size(); at += 4096) {
-            KeyQueue keys;
-            decoder.feed(std::string_view(input).substr(at, 4096), keys);
-            benchmark::DoNotOptimize(keys);
+            std::string_view read = std::string_view(input).substr(at, 4096);
+            while (!read.empty()) {
+                read.remove_prefix(decoder.feed(read, keys));
+                while (keys.take()) {
+                }
+            }
         }
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.size()));

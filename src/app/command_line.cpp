@@ -64,7 +64,7 @@ std::optional<CommandLineReply> reply_to_command_line(std::span<const std::strin
 }
 
 std::string printable(std::string_view argument) {
-    const auto escape = [](std::string& text, unsigned code) {
+    const auto escape = [](std::string& text, unsigned char code) {
         char escaped[5];
         std::snprintf(escaped, sizeof escaped, "\\x%02X", code);
         text += escaped;
@@ -75,7 +75,7 @@ std::string printable(std::string_view argument) {
         const char32_t c = detail::next_utf8(argument, i);
         const std::string_view bytes = argument.substr(start, i - start);
         if (c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F)) {
-            escape(text, static_cast<unsigned>(c));  // C0, DEL and C1 controls
+            escape(text, static_cast<unsigned char>(c));  // C0, DEL and C1 controls
         } else if (c == U'\uFFFD' && bytes != "\uFFFD") {
             for (const char byte : bytes) escape(text, static_cast<unsigned char>(byte));
         } else {

@@ -4,13 +4,12 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
-#include <string>
+#include <memory>
 #include <string_view>
 
 #include "app/command_line.h"
+#include "app/run_to_end.h"
 #include "audio/sound_choice.h"
-#include "console/text_console.h"
 #include "terminal/ansi_terminal.h"
 #include "terminal/locale_charset.h"
 
@@ -44,18 +43,7 @@ int run_on_terminal(const std::function<void(Terminal&)>& program) {
             "cran d'au moins 80 x 25 caract\xc3\xa8res.\n");
         return 1;
     }
-    try {
-        AnsiTerminal terminal(*sound);
-        program(terminal);
-    } catch (const ProgramEnd&) {
-        return 0;
-    } catch (const TerminalLost&) {
-        return 1;
-    } catch (const std::exception& error) {
-        tell(std::string("orbical : ") + error.what() + "\n");
-        return 1;
-    }
-    return 0;
+    return run_to_end([&] { return std::make_unique<AnsiTerminal>(*sound); }, program);
 }
 
 }  // namespace orbical

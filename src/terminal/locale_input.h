@@ -28,6 +28,8 @@ public:
     // the C library does not know it.
     explicit LocaleInput(const char* codeset);
 
+    // Whether the bytes are converted at all.
+    bool converts() const { return converter_ != nullptr; }
     // The characters the bytes complete, in UTF-8; valid until the next call.
     std::string_view to_utf8(std::string_view bytes);
 

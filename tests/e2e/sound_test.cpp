@@ -53,11 +53,7 @@ std::string program(const SoundScratch& scratch, const std::string& settings) {
 }
 
 void count_bells(TmuxSession& session, const SoundScratch& scratch) {
-    session.tmux("set -g bell-action any");
-    session.tmux("set -g monitor-bell on");
-    session.tmux(
-        "set-hook -g alert-bell " +
-        shell_quote("run-shell " + shell_quote("echo >> " + (scratch.dir / "bells").string())));
+    session.record_bells((scratch.dir / "bells").string());
 }
 
 // The four fields ended with Enter, then F in the action bar ends the program.

@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/run_program.h"
+#include "app/run_to_end.h"
 #include "app/terminal_run.h"
-#include "state/program_state.h"
 #include "terminal/locale_charset.h"
 
 int main(int argc, char** argv) {
@@ -22,8 +21,5 @@ int main(int argc, char** argv) {
         if (std::fputs(text.c_str(), stream) == EOF || std::fflush(stream) != 0) return 1;
         return reply->status;
     }
-    return run_on_terminal([](Terminal& terminal) {
-        ProgramState state(terminal);
-        run_program(state);
-    });
+    return run_on_terminal(run_whole_program);
 }
