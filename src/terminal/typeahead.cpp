@@ -1,6 +1,7 @@
 #include "terminal/typeahead.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace orbical {
 
@@ -42,6 +43,11 @@ bool Typeahead::refuse(const InputSource& read, Clock::time_point now) {
 void Typeahead::drop_waiting(const InputSource& read, Clock::time_point now) {
     do discard_held();
     while (read_held(read, now).size > 0);
+    // A pause after the last of them ends a sequence of theirs: dropped too.
+    if (std::exchange(pause_after_held_, false) && decoder_.pending()) {
+        KeyQueue dropped;
+        decoder_.timeout(dropped);
+    }
 }
 
 InputRead Typeahead::read_held(const InputSource& read, Clock::time_point now) {
