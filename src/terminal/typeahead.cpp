@@ -6,7 +6,9 @@
 namespace orbical {
 
 void Typeahead::take_in(const InputSource& read, Clock::time_point now) {
-    while (wants_input() && read_held(read, now).size > 0) decode_held();
+    // No more bytes than keys have room, a key being one byte at least: the rest stays in the
+    // terminal's buffer.
+    while (wants_input() && read_held(read, now, keys_.room()).size > 0) decode_held();
     // Everything that came has found room: a burst of dropped keys, if any, is over.
     if (wants_input()) dropping_ = false;
 }
@@ -50,8 +52,8 @@ void Typeahead::drop_waiting(const InputSource& read, Clock::time_point now) {
     }
 }
 
-InputRead Typeahead::read_held(const InputSource& read, Clock::time_point now) {
-    const InputRead got = read(held_);
+InputRead Typeahead::read_held(const InputSource& read, Clock::time_point now, std::size_t most) {
+    const InputRead got = read(std::span(held_).first(std::min(most, held_.size())));
     if (got.size == 0) return got;
     held_first_ = 0;
     held_size_ = got.size;

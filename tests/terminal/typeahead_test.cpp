@@ -132,15 +132,18 @@ TEST(Typeahead, KeysArriveWholeAndAreDroppedOnlyBeyondTheBufferAtARefusal) {
     }
 }
 
-// What does not fit stays in the terminal's buffer: no more is read than one read's worth
-// beyond the keys the buffer holds.
+// What has no room stays in the terminal's buffer: no more is read than the keys that fit.
 TEST(Typeahead, LeavesWhatHasNoRoomInTheTerminal) {
     Typeahead typeahead;
     TerminalBuffer terminal{letters(100000)};
     const InputSource source = [&](std::span<char> buffer) { return terminal.read(buffer); };
     typeahead.take_in(source, Clock::time_point{});
     EXPECT_FALSE(typeahead.wants_input());
-    EXPECT_EQ(terminal.unread.size(), 100000 - Typeahead::read_size);
+    EXPECT_EQ(terminal.unread.size(), 100000 - KeyQueue::capacity);
+    typeahead.take();
+    typeahead.take();
+    typeahead.take_in(source, Clock::time_point{});
+    EXPECT_EQ(terminal.unread.size(), 100000 - KeyQueue::capacity - 2);
 }
 
 // The keys waiting, taken out: "27 0:72" for Escape and Up.
