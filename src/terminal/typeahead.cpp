@@ -6,9 +6,10 @@
 namespace orbical {
 
 void Typeahead::take_in(const InputSource& read, Clock::time_point now) {
-    // No more bytes than keys have room, a key being one byte at least: the rest stays in the
-    // terminal's buffer.
-    while (wants_input() && read_held(read, now, keys_.room()).size > 0) decode_held();
+    // Hardly more bytes than keys have room, a key being one byte at least: the rest stays in
+    // the terminal's buffer.
+    while (wants_input() && read_held(read, now, std::max(keys_.room(), least_read)).size > 0)
+        decode_held();
     // Everything that came has found room: a burst of dropped keys, if any, is over.
     if (wants_input()) dropping_ = false;
 }
