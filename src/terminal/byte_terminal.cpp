@@ -60,7 +60,8 @@ InputRead ByteTerminal::read_typed(std::span<char> buffer) {
     if (!charset_.input.converts()) return read_input(buffer);
     // A character of a multi-byte set takes at most half as many bytes again in UTF-8, and a
     // few bytes of a character cut by the last read may still wait: two thirds of the room,
-    // less those, are read, so that the whole text fits.
+    // less those, are read, so that the whole text fits (the room is the typeahead's least
+    // read at the fewest).
     std::array<char, Typeahead::read_size> raw;
     const std::size_t room = std::min(raw.size(), buffer.size() * 2 / 3 - 4);
     const InputRead got = read_input(std::span<char>(raw.data(), room));
