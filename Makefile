@@ -14,6 +14,8 @@ PORT       ?= 8000
 # emscripten finds Debian's acorn on NODE_PATH, and keeps its temporary files in the build.
 WEB_ENV = NODE_PATH=/usr/share/nodejs TMPDIR=$(abspath $(WEB_BUILD))/tmp
 WEB_NODE_MODULES = web/node_modules/.package-lock.json
+# The independent implementations the tests and the benchmark compare the figures with.
+REFERENCE_NODE_MODULES = tests/reference/node_modules/.package-lock.json
 GTEST_WASM = $(WEB_BUILD)/gtest-install/lib/cmake/GTest
 
 .PHONY: all run test install deb bench bench-build fuzz fuzz-build fuzz-check format check-format release-check clean web serve \
@@ -28,7 +30,8 @@ run: all
 	./$(BUILD)/orbical
 
 test:
-	tools/setup build test
+	tools/setup build test web
+	$(MAKE) --no-print-directory $(REFERENCE_NODE_MODULES)
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON \
 	      -DORBICAL_SANITIZE=ON -DORBICAL_WERROR=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
@@ -61,6 +64,7 @@ deb:
 
 # Benchmarks, with ncurses beside the program's own terminal output.
 bench: bench-build
+	$(MAKE) --no-print-directory $(REFERENCE_NODE_MODULES)
 	bench/run $(BENCH_BUILD)
 
 bench-build:
@@ -95,6 +99,10 @@ web:
 
 $(WEB_NODE_MODULES): web/package-lock.json
 	cd web && npm ci --no-audit --no-fund
+	touch $@
+
+$(REFERENCE_NODE_MODULES): tests/reference/package-lock.json
+	cd tests/reference && npm ci --no-audit --no-fund
 	touch $@
 
 # As a static server in production sends them: gzip-compressed, with Cache-Control.

@@ -170,6 +170,16 @@ const Case cases[] = {
     {"an unknown option on a terminal", {"--couleurs"}, true},
     {"an unknown option without a terminal", {"--couleurs"}, false},
     {"an argument that is a terminal sequence", {"\x1b[2J"}, true},
+    {"the figures on a terminal",
+     {"--site", "-100,35", "--satellite", "-90", "--date", "2026-06-21"},
+     true},
+    {"the figures in json without a terminal",
+     {"--site", "-100,35", "--satellite", "-90", "--date", "2026-06-21", "--format", "json"},
+     false},
+    {"the satellite list on a terminal", {"--list"}, true},
+    {"a refused latitude on a terminal",
+     {"--site", "2,95", "--satellite", "19.2", "--date", "2026-06-21"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, Arguments, ::testing::ValuesIn(cases), test::by_case_name);
