@@ -14,10 +14,10 @@
 #include "console/number_format.h"
 #include "console/text_console.h"
 #include "console/text_to_number.h"
+#include "doubles/scripted_terminal.h"
 #include "figures/look_angles.h"
 #include "ncurses_screen.h"
 #include "session.h"
-#include "support/scripted_terminal.h"
 #include "terminal/key_decoder.h"
 #include "terminal/renderer.h"
 #include "terminal/terminal_style.h"
@@ -117,10 +117,14 @@ void BM_key_decoder(benchmark::State& state) {
     KeyQueue keys;
     for (auto _ : state) {
         KeyDecoder decoder;
-        // In reads of 4096 bytes, as the terminal reads them.
+        // In reads of 4096 bytes, as the terminal reads them, the keys taken as they come.
         for (std::size_t at = 0; at < input.size(); at += 4096) {
-            decoder.feed(std::string_view(input).substr(at, 4096), keys);
-            keys.clear();
+            std::string_view read = std::string_view(input).substr(at, 4096);
+            while (!read.empty()) {
+                read.remove_prefix(decoder.feed(read, keys));
+                while (keys.take()) {
+                }
+            }
         }
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.size()));

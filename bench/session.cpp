@@ -7,8 +7,8 @@
 #include "app/run_program.h"
 #include "console/cp437.h"
 #include "console/key.h"
+#include "doubles/paced_terminal.h"
 #include "state/program_state.h"
-#include "support/paced_terminal.h"
 
 namespace orbical::bench {
 
@@ -67,7 +67,7 @@ std::vector<SessionFrame> record_session() {
     test::Keys keys;
     for (const Step& step : steps) keys.push_back(step.key);
 
-    fuzz::PacedTerminal terminal(keys);
+    test::PacedTerminal terminal(keys);
     std::vector<SessionFrame> frames;
     terminal.on_present = [&](const Frame& frame) {
         const std::size_t given = keys.size() - terminal.keys_left();

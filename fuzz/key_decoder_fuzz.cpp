@@ -1,7 +1,8 @@
 // The key decoder on arbitrary terminal bytes. Besides not crashing, the keys it gives must
-// be PC keys, must not depend on how the bytes were split between reads, and a
-// timeout must leave nothing held. The keys are taken out after every read of at most 7
-// bytes (a byte gives at most two keys), so that the queue's bound drops none.
+// be PC keys and must not depend on how the bytes were split between reads. A timeout must
+// reset the sequence held, and only that: what the terminal has said of itself (the kitty
+// keyboard protocol on, its cursor style) outlives it. The keys are taken out after every read
+// of at most 7 bytes (a byte gives at most two keys), so that the queue's bound drops none.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -28,7 +29,8 @@ std::vector<Key> decode(KeyDecoder& decoder, std::string_view bytes, std::size_t
     KeyQueue queue;
     std::vector<Key> keys;
     for (std::size_t at = 0; at < bytes.size(); at += step) {
-        decoder.feed(bytes.substr(at, step), queue);
+        require(decoder.feed(bytes.substr(at, step), queue) == bytes.substr(at, step).size(),
+                "bytes left over with room for their keys");
         take_keys(queue, keys);
     }
     return keys;
@@ -49,16 +51,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "the keys depend on how the bytes were split between reads");
     require(cut.pending() == whole.pending(), "the held state depends on the split");
 
+    const TerminalReplies told = whole.replies();
     KeyQueue queue;
     whole.timeout(queue);
     require(!whole.pending(), "a timeout leaves a sequence held");
     require(queue.size() <= 1, "a timeout gives more than one key");
     std::vector<Key> timed_out;
     take_keys(queue, timed_out);
+    require(whole.replies().kitty_keys == told.kitty_keys &&
+                whole.replies().cursor_style == told.cursor_style &&
+                whole.replies().complete == told.complete,
+            "a timeout forgets what the terminal said");
 
-    // After a timeout the decoder reads new bytes as from the start.
+    // After a timeout the decoder reads new bytes as a new one does that has been told the
+    // same: only the kitty protocol changes what bytes mean.
     KeyDecoder fresh;
+    if (told.kitty_keys) {
+        decode(fresh, "\x1b[?1u", longest_read);
+    }
     require(decode(whole, bytes, longest_read) == decode(fresh, bytes, longest_read),
-            "a timeout leaves state behind");
+            "a timeout leaves more than what the terminal said behind");
     return 0;
 }

@@ -1,6 +1,7 @@
 // Gathers the page's static files into one folder: node build-site.mjs PROGRAM_DIR SITE_DIR
 // (PROGRAM_DIR holds the compiled orbical.js and orbical.wasm). The service worker gets the
-// list of files and a version made from their contents.
+// list of files and a version made from their contents. The site ships no source maps, so
+// the comments that point to them (xterm.js has them) are left out.
 import { createHash } from 'node:crypto';
 import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
@@ -31,8 +32,10 @@ const sources = {
 rmSync(siteDir, { recursive: true, force: true });
 mkdirSync(siteDir, { recursive: true });
 const hash = createHash('sha256');
+const sourceMapComment = /\n?(\/\/# sourceMappingURL=[^\n]*|\/\*# sourceMappingURL=[^\n]*?\*\/)[ \t]*(?=\n|$)/g;
 for (const [name, source] of Object.entries(sources)) {
-  const bytes = readFileSync(source);
+  let bytes = readFileSync(source);
+  if (/\.(js|css)$/.test(name)) bytes = Buffer.from(bytes.toString('utf8').replace(sourceMapComment, ''));
   hash.update(name).update(bytes);
   writeFileSync(join(siteDir, name), bytes);
 }

@@ -27,7 +27,8 @@
     takeInput(buffer) {
       if (input.length === 0) return 0;
       const piece = input[0];
-      if (piece.length > buffer.length) {
+      pieceCut = piece.length > buffer.length;
+      if (pieceCut) {
         buffer.set(piece.subarray(0, buffer.length));
         input[0] = piece.subarray(buffer.length);
         return buffer.length;
@@ -36,6 +37,8 @@
       input.shift();
       return piece.length;
     },
+    // Whether the rest of the piece last taken, cut for want of room, still waits.
+    pieceGoesOn() { return pieceCut && input.length > 0; },
     sleep(milliseconds) { return new Promise(resolve => { setTimeout(resolve, milliseconds); }); },
     waitForInput() {
       return input.length ? Promise.resolve() : new Promise(resolve => { wake = resolve; });
@@ -88,6 +91,7 @@
 
   // Key bytes, one piece per key press (or per reply of the terminal), in order.
   const input = [];
+  let pieceCut = false;
   let wake = null;
   function send(text) {
     input.push(encoder.encode(text));

@@ -39,7 +39,7 @@ bool row_contains(const Frame& frame, int row, std::string_view codes) {
 
 void CheckedTerminal::present(const Frame& frame) {
     check_frame(frame);
-    PacedTerminal::present(frame);
+    test::PacedTerminal::present(frame);
 }
 
 bool shows_break_message(const Frame& frame) {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "console/frame.h"
-#include "support/paced_terminal.h"
+#include "doubles/paced_terminal.h"
 
 namespace orbical::fuzz {
 
@@ -25,9 +25,9 @@ bool row_contains(const Frame& frame, int row, std::string_view codes);
 bool shows_break_message(const Frame& frame);
 
 // A paced terminal that checks every frame the program presents, then hands it on.
-class CheckedTerminal : public PacedTerminal {
+class CheckedTerminal : public test::PacedTerminal {
 public:
-    using PacedTerminal::PacedTerminal;
+    using test::PacedTerminal::PacedTerminal;
     void present(const Frame& frame) override;
 };
 

@@ -4,6 +4,7 @@
 
 #include "app/figures_command.h"
 #include "app/figures_options.h"
+#include "console/cp437.h"
 #include "screens/program_version.h"
 
 namespace orbical {
@@ -95,15 +96,22 @@ std::optional<CommandLineReply> reply_to_command_line(std::span<const std::strin
 }
 
 std::string printable(std::string_view argument) {
+    const auto escape = [](std::string& text, unsigned char code) {
+        char escaped[5];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X", code);
+        text += escaped;
+    };
     std::string text;
-    for (const char c : argument) {
-        const auto code = static_cast<unsigned char>(c);
-        if (code < 0x20 || code == 0x7f) {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", code);
-            text += escaped;
+    for (std::size_t i = 0; i < argument.size();) {
+        const std::size_t start = i;
+        const char32_t c = detail::next_utf8(argument, i);
+        const std::string_view bytes = argument.substr(start, i - start);
+        if (c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F)) {
+            escape(text, static_cast<unsigned char>(c));  // C0, DEL and C1 controls
+        } else if (c == U'\uFFFD' && bytes != "\uFFFD") {
+            for (const char byte : bytes) escape(text, static_cast<unsigned char>(byte));
         } else {
-            text += c;
+            text += bytes;
         }
     }
     return text;

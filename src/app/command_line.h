@@ -36,9 +36,9 @@ std::optional<CommandLineReply> reply_to_command_line(std::span<const std::strin
 // The refusal of an unknown argument, without its line end.
 std::string unknown_argument_message(std::string_view argument);
 
-// A text from outside (an argument, an environment variable) as the program may echo it: as
-// given, except that control characters are written as \xHH so that none reaches the
-// terminal.
+// A text from outside (an argument, an environment variable), made UTF-8, as the program may
+// echo it: as given, except that control characters (C0, DEL and C1) and bytes that are no
+// UTF-8 are written as \xHH, so that none reaches the terminal.
 std::string printable(std::string_view text);
 
 }  // namespace orbical

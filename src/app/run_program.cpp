@@ -3,9 +3,9 @@
 #include "app/main_menu.h"
 #include "app/pointing_sequence.h"
 #include "app/quit_program.h"
-#include "app/satellite_list_page.h"
 #include "screens/explanations_screen.h"
 #include "screens/notice_screen.h"
+#include "screens/satellite_list_page.h"
 #include "screens/title_screen.h"
 
 namespace orbical {

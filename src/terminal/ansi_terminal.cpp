@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <span>
+#include <utility>
 
 #include "audio/alsa_device.h"
 #include "terminal/terminal_sequences.h"
@@ -14,8 +16,6 @@ namespace orbical {
 
 namespace {
 
-// How long a lone Escape waits for the rest of a sequence before it counts as the Escape key.
-constexpr auto escape_timeout = std::chrono::milliseconds(25);
 // How long the end waits for the answers to the take-over's questions, if they have not come:
 // a terminal across a slow link may still be sending them.
 constexpr auto reply_timeout = std::chrono::milliseconds(200);
@@ -56,6 +56,17 @@ std::string hand_back(const TerminalStyle& style, const LocaleCharset& charset,
     return bytes;
 }
 
+// Reads what the terminal has sent, without waiting; gone is set when it has gone away (end
+// of input, a hang-up).
+InputRead read_terminal(std::span<char> buffer, bool& gone) {
+    pollfd in{STDIN_FILENO, POLLIN, 0};
+    if (poll(&in, 1, 0) <= 0) return {};
+    const ssize_t n = read(STDIN_FILENO, buffer.data(), buffer.size());
+    if (n > 0) return {static_cast<std::size_t>(n)};
+    gone = n == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK);
+    return {};
+}
+
 // Milliseconds from now until when, rounded up so that a wait never ends early.
 int milliseconds_until(Terminal::Clock::time_point when) {
     const auto left = when - Terminal::Clock::now();
@@ -66,19 +77,18 @@ int milliseconds_until(Terminal::Clock::time_point when) {
 }  // namespace
 
 AnsiTerminal::AnsiTerminal(SoundMode sound)
-    : style_(style_for(environment("TERM"), environment("COLORTERM"), environment("STY"))),
-      charset_(locale_charset()),
-      player_(uses_sound_device(sound, over_ssh(), style_.linux_console)
+    : ByteTerminal(style_for(environment("TERM"), environment("COLORTERM"), environment("STY")),
+                   locale_charset()),
+      player_(uses_sound_device(sound, over_ssh(), style().linux_console)
                   ? std::make_unique<TonePlayer>(make_alsa_device)
                   : nullptr),
-      mode_(STDIN_FILENO, STDOUT_FILENO, hand_back(style_, charset_, std::nullopt),
-            take_again_sequence(style_)),
-      renderer_(style_, charset_.glyphs) {
-    if (!charset_.utf8) decoder_.read_single_byte(charset_.typed);
+      mode_(STDIN_FILENO, STDOUT_FILENO, hand_back(style(), charset(), std::nullopt),
+            take_again_sequence(style())) {
     const Size size = terminal_size();
-    send(take_over_sequence(style_, size.rows));
-    renderer_.screen_cleared();
-    renderer_.set_terminal_columns(exact_columns(size));
+    send(take_over_sequence(style(), size.rows));
+    if (!style().linux_console) typeahead().questions_sent(Clock::now());
+    renderer().screen_cleared();
+    renderer().set_terminal_columns(exact_columns(size));
     if (!large_enough(size)) redraw_whole();
 }
 
@@ -91,120 +101,88 @@ void AnsiTerminal::present(const Frame& frame) {
     if (mode_.take_redraw()) {
         redraw_whole();
     } else if (fits_) {
-        send(renderer_.render(frame));
+        send(renderer().render(frame));
         mode_.set_last_row(frame.cursor.row);
     }
 }
 
-// While the terminal is too small the keys wait: none acts on a screen that cannot be seen.
-std::optional<Key> AnsiTerminal::poll_key() {
-    service(0);
-    if (!fits_) return std::nullopt;
-    return keys_.take();
-}
-
-void AnsiTerminal::wait_for_key() {
-    while (keys_.empty() || !fits_) service(-1);
-}
-
-void AnsiTerminal::bell() {
-    send(bell_sequence());
-}
-
-void AnsiTerminal::start_tone(int frequency, Clock::duration duration) {
-    if (player_ && player_->start({frequency, duration})) return;
-    send(tone_sequence(style_, frequency, duration));
-}
-
 void AnsiTerminal::stop_tone() {
     if (player_) player_->stop();
-    send(silence_sequence(style_));
+    send(silence_sequence(style()));
 }
 
-Terminal::Clock::time_point AnsiTerminal::now() {
-    return Clock::now();
+void AnsiTerminal::send(std::string_view bytes) {
+    if (!bytes.empty() && !write_all(STDOUT_FILENO, bytes.data(), bytes.size()))
+        throw TerminalLost();
 }
 
-// Sleeps on the monotonic clock, still taking in keys and resizes meanwhile.
-void AnsiTerminal::sleep_until(Clock::time_point when) {
-    while (Clock::now() < when) service(milliseconds_until(when));
+InputRead AnsiTerminal::read_input(std::span<char> buffer) {
+    bool gone = false;
+    const InputRead got = read_terminal(buffer, gone);
+    if (gone) throw TerminalLost();
+    return got;
 }
 
-void AnsiTerminal::service(int timeout_ms) {
-    if (decoder_.pending()) {
-        const int escape_ms = milliseconds_until(escape_deadline_);
-        if (timeout_ms < 0 || escape_ms < timeout_ms) timeout_ms = escape_ms;
-    }
-    pollfd fds[3] = {{STDIN_FILENO, POLLIN, 0},
+void AnsiTerminal::wait_for_input(std::optional<Clock::time_point> until, bool input_wanted) {
+    // The terminal is read only while the typeahead has room: the rest waits there.
+    pollfd fds[3] = {{input_wanted ? STDIN_FILENO : -1, POLLIN, 0},
                      {mode_.wake_fd(), POLLIN, 0},
                      {player_ ? player_->missed_fd() : -1, POLLIN, 0}};
-    const int ready = poll(fds, 3, timeout_ms);
+    const int ready = poll(fds, 3, until ? milliseconds_until(*until) : -1);
     if (ready < 0 && errno != EINTR) throw TerminalLost();
     if (mode_.take_redraw()) redraw_whole();
     // A tone the sound device could not play is sounded by the terminal, late.
     if (ready > 0 && fds[2].revents != 0)
         if (const auto tone = player_->take_missed())
-            send(tone_sequence(style_, tone->frequency, tone->duration));
-    if (ready > 0 && fds[0].revents != 0) read_keys();
-    if (decoder_.pending() && Clock::now() >= escape_deadline_) decoder_.timeout(keys_);
+            send(tone_sequence(style(), tone->frequency, tone->duration));
 }
 
-void AnsiTerminal::read_keys() {
-    char buffer[4096];
-    const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
-    if (n > 0) {
-        decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(n)), keys_);
-        escape_deadline_ = Clock::now() + escape_timeout;
-        // Keys that found the typeahead full were dropped, as the PC's keyboard drops them:
-        // one bell for a whole burst of them.
-        const bool dropped = keys_.take_overflow();
-        if (dropped && !dropping_) bell();
-        dropping_ = dropped;
-        note_replies();
-    } else if (n == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
-        throw TerminalLost();  // end of input, or a hang-up
-    }
+void AnsiTerminal::ring_bell() {
+    send(bell_sequence());
 }
 
-void AnsiTerminal::note_replies() {
-    const std::optional<int> told = decoder_.replies().cursor_style;
-    if (told == cursor_style_) return;
-    cursor_style_ = told;
-    mode_.set_hand_back(hand_back(style_, charset_, told));
+void AnsiTerminal::sound_tone(int frequency, Clock::duration duration) {
+    if (player_ && player_->start({frequency, duration})) return;
+    send(tone_sequence(style(), frequency, duration));
+}
+
+void AnsiTerminal::replies_read(const TerminalReplies& replies) {
+    if (replies.cursor_style == cursor_style_) return;
+    cursor_style_ = replies.cursor_style;
+    mode_.set_hand_back(hand_back(style(), charset(), cursor_style_));
 }
 
 void AnsiTerminal::await_replies() {
-    if (style_.linux_console) return;  // nothing was asked
+    if (style().linux_console) return;  // nothing was asked
     const auto deadline = Clock::now() + reply_timeout;
-    while (!decoder_.replies().complete) {
+    bool gone = false;
+    while (!typeahead().replies().complete && !gone) {
         pollfd in{STDIN_FILENO, POLLIN, 0};
         const int left = milliseconds_until(deadline);
         if (left == 0 || poll(&in, 1, left) <= 0) break;
-        char buffer[256];
-        const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
-        if (n <= 0) break;
-        decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(n)), keys_);
+        // One read at a time, so that keys typed on and on cannot keep the end waiting.
+        typeahead().drop_waiting(
+            [&gone, once = true](std::span<char> buffer) mutable {
+                if (!std::exchange(once, false)) return InputRead{};
+                return read_terminal(buffer, gone);
+            },
+            Clock::now());
     }
-    note_replies();
+    replies_read(typeahead().replies());
 }
 
 void AnsiTerminal::redraw_whole() {
     const Size size = terminal_size();
     fits_ = large_enough(size);
-    renderer_.set_terminal_columns(exact_columns(size));
+    renderer().set_terminal_columns(exact_columns(size));
     if (fits_) {
-        send(renderer_.redraw(frame_));
+        send(renderer().redraw(frame_));
         mode_.set_last_row(frame_.cursor.row);
         return;
     }
     const std::string message = size_message(size.columns, size.rows);
     send(sequence::whole_screen(message));
     mode_.set_last_row((static_cast<int>(message.size()) + size.columns - 1) / size.columns);
-}
-
-void AnsiTerminal::send(const std::string& bytes) {
-    if (!bytes.empty() && !write_all(STDOUT_FILENO, bytes.data(), bytes.size()))
-        throw TerminalLost();
 }
 
 }  // namespace orbical

@@ -3,26 +3,18 @@
 #pragma once
 
 #include <memory>
-#include <stdexcept>
-#include <string>
+#include <optional>
+#include <span>
+#include <string_view>
 
 #include "audio/sound_choice.h"
 #include "audio/tone_player.h"
-#include "console/terminal.h"
-#include "terminal/key_decoder.h"
-#include "terminal/locale_charset.h"
-#include "terminal/renderer.h"
+#include "terminal/byte_terminal.h"
 #include "terminal/terminal_mode.h"
-#include "terminal/terminal_style.h"
 
 namespace orbical {
 
-// The terminal went away (end of input, a read or write error): the program ends at once.
-struct TerminalLost : std::runtime_error {
-    TerminalLost() : std::runtime_error("the terminal has gone") {}
-};
-
-class AnsiTerminal : public Terminal {
+class AnsiTerminal : public ByteTerminal {
 public:
     // Takes over the terminal on standard input and output; the destructor gives it back,
     // leaving what it shows as it is. Tones go to the sound device or to the terminal, as the
@@ -33,40 +25,32 @@ public:
     AnsiTerminal& operator=(const AnsiTerminal&) = delete;
 
     void present(const Frame& frame) override;
-    std::optional<Key> poll_key() override;
-    void wait_for_key() override;
-    void bell() override;
-    void start_tone(int frequency, Clock::duration duration) override;
     void stop_tone() override;
-    Clock::time_point now() override;
-    void sleep_until(Clock::time_point when) override;
 
 private:
-    // Takes in the bytes and signals that have come, waiting for them at most timeout_ms
-    // (-1: as long as it takes).
-    void service(int timeout_ms);
-    void read_keys();
+    void send(std::string_view bytes) override;
+    InputRead read_input(std::span<char> buffer) override;
+    // Waits for the bytes, the signals and the tones the sound device missed.
+    void wait_for_input(std::optional<Clock::time_point> until, bool input_wanted) override;
+    void ring_bell() override;
+    void sound_tone(int frequency, Clock::duration duration) override;
+    // While the terminal is too small the keys wait: none acts on a screen that cannot be
+    // seen.
+    bool keys_usable() const override { return fits_; }
     // The hand-back made to give the cursor style back once the terminal has told it.
-    void note_replies();
+    void replies_read(const TerminalReplies& replies) override;
+
     // Reads, for a short while at most, the answers still on their way, so that they do not
     // reach whatever reads the terminal after the program.
     void await_replies();
     // Draws the last frame whole, or the size message while the terminal is too small.
     void redraw_whole();
-    void send(const std::string& bytes);
 
-    TerminalStyle style_;
-    LocaleCharset charset_;
     // Before mode_, so that the terminal is handed back before the sound thread is waited for.
     std::unique_ptr<TonePlayer> player_;  // none: the terminal sounds the tones
     TerminalMode mode_;
-    Renderer renderer_;
-    KeyDecoder decoder_;
-    KeyQueue keys_;
-    Frame frame_;            // the last frame presented
-    bool fits_ = true;       // the terminal has at least 80x25 cells
-    bool dropping_ = false;  // the last read found the typeahead full
-    Clock::time_point escape_deadline_{};
+    Frame frame_;                      // the last frame presented
+    bool fits_ = true;                 // the terminal has at least 80x25 cells
     std::optional<int> cursor_style_;  // as the hand-back gives it back
 };
 

@@ -150,14 +150,16 @@ Key tilde_sequence_key(int number, Modifiers mods) {
 
 }  // namespace
 
-void KeyDecoder::feed(std::string_view bytes, KeyQueue& keys) {
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
+std::size_t KeyDecoder::feed(std::string_view bytes, KeyQueue& keys) {
+    std::size_t used = 0;
+    for (; used < bytes.size() && keys.has_room(); ++used) {
+        const auto byte = static_cast<unsigned char>(bytes[used]);
         if (!take(byte, keys)) {
             state_ = State::ground;
             take_ground(byte, keys);
         }
     }
+    return used;
 }
 
 void KeyDecoder::timeout(KeyQueue& keys) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "terminal/key_queue.h"
@@ -30,9 +31,10 @@ public:
         single_byte_ = true;
     }
 
-    // Decodes the bytes; every key completed by them is appended to keys, in order. A
-    // sequence cut between two reads is held until the rest comes.
-    void feed(std::string_view bytes, KeyQueue& keys);
+    // Decodes the bytes while keys has room; every key completed by them is appended to keys,
+    // in order. Returns how many bytes were used: the rest waits for room. A sequence cut
+    // between two reads is held until the rest comes.
+    std::size_t feed(std::string_view bytes, KeyQueue& keys);
     // True while the start of a sequence is held (a lone Escape, or a cut sequence).
     bool pending() const { return state_ != State::ground; }
     // No byte came for the escape timeout: a held lone Escape becomes the Escape key, an

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <chrono>
+#include <span>
 #include <string>
 
 // The page's side of the terminal is the object `Module.page` that the glue hands over when it
@@ -10,9 +11,12 @@
 
 EM_JS(void, page_write, (const char* bytes, int length),
       { Module.page.write(HEAPU8.slice(bytes, bytes + length)); });
-// Copies the next piece of key bytes into the buffer; its length, or 0 when none has come.
+// Copies the next piece of key bytes into the buffer, or as much of it as fits; its length, or
+// 0 when none has come.
 EM_JS(int, page_take_input, (char* buffer, int capacity),
       { return Module.page.takeInput(HEAPU8.subarray(buffer, buffer + capacity)); });
+// Whether the rest of the piece last taken still waits.
+EM_JS(bool, page_piece_goes_on, (), { return Module.page.pieceGoesOn(); });
 EM_ASYNC_JS(void, page_wait_for_input, (), { await Module.page.waitForInput(); });
 EM_ASYNC_JS(void, page_sleep, (double milliseconds), { await Module.page.sleep(milliseconds); });
 EM_JS(void, page_start_tone, (int frequency, double seconds),
@@ -22,54 +26,45 @@ EM_JS(void, page_bell, (), { Module.page.bell(); });
 
 namespace orbical {
 
-BrowserTerminal::BrowserTerminal() : renderer_(TerminalStyle{.truecolor = true}) {
+// xterm.js shows the PC's colours exactly, and UTF-8.
+BrowserTerminal::BrowserTerminal() : ByteTerminal(TerminalStyle{.truecolor = true}, {}) {
     // xterm.js starts blank, 80 columns wide, with its cursor at the top left.
-    renderer_.screen_cleared();
-    renderer_.set_terminal_columns(screen_columns);
-}
-
-void BrowserTerminal::present(const Frame& frame) {
-    const std::string bytes = renderer_.render(frame);
-    if (!bytes.empty()) page_write(bytes.data(), static_cast<int>(bytes.size()));
-}
-
-std::optional<Key> BrowserTerminal::poll_key() {
-    take_input();
-    return keys_.take();
-}
-
-void BrowserTerminal::wait_for_key() {
-    for (take_input(); keys_.empty(); take_input()) page_wait_for_input();
-}
-
-void BrowserTerminal::bell() {
-    page_bell();
-}
-
-void BrowserTerminal::start_tone(int frequency, Clock::duration duration) {
-    page_start_tone(frequency, std::chrono::duration<double>(duration).count());
+    renderer().screen_cleared();
+    renderer().set_terminal_columns(screen_columns);
 }
 
 void BrowserTerminal::stop_tone() {
     page_stop_tone();
 }
 
-Terminal::Clock::time_point BrowserTerminal::now() {
-    return Clock::now();
+void BrowserTerminal::send(std::string_view bytes) {
+    if (!bytes.empty()) page_write(bytes.data(), static_cast<int>(bytes.size()));
 }
 
-void BrowserTerminal::sleep_until(Clock::time_point when) {
-    for (auto left = when - Clock::now(); left > Clock::duration::zero();
-         left = when - Clock::now())
+InputRead BrowserTerminal::read_input(std::span<char> buffer) {
+    const int n = page_take_input(buffer.data(), static_cast<int>(buffer.size()));
+    if (n <= 0) return {};
+    return {static_cast<std::size_t>(n), !page_piece_goes_on()};
+}
+
+// The page cannot wait for a key and for a time at once; a wait with a time ends then, and
+// the keys that came meanwhile are read after it.
+void BrowserTerminal::wait_for_input(std::optional<Clock::time_point> until, bool input_wanted) {
+    if (!until) {
+        if (input_wanted) page_wait_for_input();
+        return;
+    }
+    const auto left = *until - now();
+    if (left > Clock::duration::zero())
         page_sleep(std::chrono::duration<double, std::milli>(left).count());
 }
 
-void BrowserTerminal::take_input() {
-    char buffer[4096];
-    for (int n; (n = page_take_input(buffer, sizeof buffer)) > 0;) {
-        decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(n)), keys_);
-        if (decoder_.pending()) decoder_.timeout(keys_);
-    }
+void BrowserTerminal::ring_bell() {
+    page_bell();
+}
+
+void BrowserTerminal::sound_tone(int frequency, Clock::duration duration) {
+    page_start_tone(frequency, std::chrono::duration<double>(duration).count());
 }
 
 }  // namespace orbical

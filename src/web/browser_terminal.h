@@ -1,38 +1,29 @@
-// The terminal of the page: frames into xterm.js, its key bytes through the key decoder, tones
+// The terminal of the page: frames into xterm.js, its key bytes through the typeahead, tones
 // through WebAudio, and waits that hand the browser back its event loop (ASYNCIFY).
 #pragma once
 
 #include <optional>
+#include <span>
+#include <string_view>
 
-#include "console/key.h"
-#include "console/terminal.h"
-#include "terminal/key_decoder.h"
-#include "terminal/key_queue.h"
-#include "terminal/renderer.h"
+#include "terminal/byte_terminal.h"
 
 namespace orbical {
 
-class BrowserTerminal : public Terminal {
+class BrowserTerminal : public ByteTerminal {
 public:
     BrowserTerminal();
 
-    void present(const Frame& frame) override;
-    std::optional<Key> poll_key() override;
-    void wait_for_key() override;
-    void bell() override;
-    void start_tone(int frequency, Clock::duration duration) override;
     void stop_tone() override;
-    Clock::time_point now() override;
-    void sleep_until(Clock::time_point when) override;
 
 private:
-    // Decodes the key bytes the page has gathered. Each piece comes whole from one key press
-    // (or one reply), so an Escape left pending at its end is the Escape key itself.
-    void take_input();
-
-    Renderer renderer_;
-    KeyDecoder decoder_;
-    KeyQueue keys_;
+    void send(std::string_view bytes) override;
+    // Each piece of key bytes comes whole from one key press (or one reply), so a pause
+    // follows its end: an Escape left pending there is the Escape key itself.
+    InputRead read_input(std::span<char> buffer) override;
+    void wait_for_input(std::optional<Clock::time_point> until, bool input_wanted) override;
+    void ring_bell() override;
+    void sound_tone(int frequency, Clock::duration duration) override;
 };
 
 }  // namespace orbical

@@ -7,6 +7,7 @@
 #include "console/key.h"
 #include "support/program_run.h"
 #include "support/screen_text.h"
+#include "whole_program.h"
 
 namespace orbical {
 namespace {
@@ -16,6 +17,7 @@ using test::concat;
 using test::Keys;
 using test::Outcome;
 using test::ProgramRun;
+using test::run_from_start;
 using test::typed;
 
 // Which screen waits for a key, told by a row that only it shows.
@@ -108,7 +110,7 @@ TEST(PointingSequence, GoesWhereEachAnswerLeads) {
     for (const Script& s : scripts) {
         SCOPED_TRACE(s.name);
         ProgramRun run = pointing_run(s.keys);
-        ASSERT_EQ(run.run_program(), s.outcome);
+        ASSERT_EQ(run_from_start(run), s.outcome);
         EXPECT_EQ(run.terminal.keys_left(), 0u);
         EXPECT_EQ(run.terminal.bells(), s.bells);
         if (s.outcome == Outcome::ended) {
@@ -134,7 +136,7 @@ TEST(PointingSequence, ShowsTheResultsOfTheTypedSiteAndSatellite) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.golden);
         ProgramRun run = pointing_run(c.keys);
-        ASSERT_EQ(run.run_program(), Outcome::waiting);
+        ASSERT_EQ(run_from_start(run), Outcome::waiting);
         EXPECT_TRUE(test::screen_matches(run.terminal.last_presented(), c.golden));
     }
 }
@@ -159,7 +161,7 @@ TEST(PointingSequence, ShowsASiteOnTheEquator) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ProgramRun run = pointing_run(c.keys);
-        ASSERT_EQ(run.run_program(), Outcome::waiting);
+        ASSERT_EQ(run_from_start(run), Outcome::waiting);
         const std::vector<std::string> rows = test::text_rows(run.terminal.last_presented());
         EXPECT_EQ(rows[17], c.azimuth);
         EXPECT_EQ(rows[19], c.elevation);
@@ -170,7 +172,7 @@ TEST(PointingSequence, StoresTheSiteInDegreesAndRadians) {
     // -4 and 5, -0 and 5: refused; the longitude kept, the latitude's integer part retyped.
     ProgramRun run = pointing_run(
         concat({typed("V-4\r5\r-0\r5\rV\r\r"), del, del, typed("5\r\rV"), typed("13\r-5\r\rV")}));
-    ASSERT_EQ(run.run_program(), Outcome::waiting);
+    ASSERT_EQ(run_from_start(run), Outcome::waiting);
     ASSERT_EQ(screen_shown(run.terminal.last_presented()), "results");
     EXPECT_EQ(run.terminal.bells(), 1);  // the latitude -0.5
     const ProgramState& s = run.state;
@@ -183,7 +185,7 @@ TEST(PointingSequence, StoresTheSiteInDegreesAndRadians) {
 
 TEST(PointingSequence, OffersARefusedSiteAgainAsTyped) {
     ProgramRun run = pointing_run(typed("V6\r5\r-45\r3\rV\r\r"));
-    ASSERT_EQ(run.run_program(), Outcome::waiting);
+    ASSERT_EQ(run_from_start(run), Outcome::waiting);
     ASSERT_EQ(screen_shown(run.terminal.last_presented()), "location");
     EXPECT_EQ(run.terminal.bells(), 1);
     EXPECT_EQ(cell_codes(run.frame(), 11, 60, 7), "6   ,5 ");
@@ -198,17 +200,17 @@ TEST(PointingSequence, OffersTheTypedTextsAgainOnTheNextPass) {
     const Keys second_orbit = concat({second_site, typed("\r\r\r\rV13\r")});
 
     ProgramRun at_site = pointing_run(second_site);
-    ASSERT_EQ(at_site.run_program(), Outcome::waiting);
+    ASSERT_EQ(run_from_start(at_site), Outcome::waiting);
     ASSERT_EQ(screen_shown(at_site.terminal.last_presented()), "location");
     EXPECT_EQ(cell_codes(at_site.frame(), 11, 60, 7), "6...,..");
 
     ProgramRun at_orbit = pointing_run(second_orbit);
-    ASSERT_EQ(at_orbit.run_program(), Outcome::waiting);
+    ASSERT_EQ(run_from_start(at_orbit), Outcome::waiting);
     ASSERT_EQ(screen_shown(at_orbit.terminal.last_presented()), "orbit");
     EXPECT_EQ(cell_codes(at_orbit.frame(), 10, 39, 6), "-5.,..");
 
     ProgramRun at_results = pointing_run(concat({second_orbit, typed("\r\rV")}));
-    ASSERT_EQ(at_results.run_program(), Outcome::waiting);
+    ASSERT_EQ(run_from_start(at_results), Outcome::waiting);
     ASSERT_EQ(screen_shown(at_results.terminal.last_presented()), "results");
     EXPECT_EQ(at_results.state.site_longitude_deg, 6.0f);
     EXPECT_EQ(at_results.state.site_latitude_deg, 48.0f);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "console/key.h"
+#include "doubles/key_script.h"
 #include "support/case_name.h"
-#include "support/key_script.h"
 
 namespace orbical {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "console/cp437.h"
 #include "console/text_console.h"
+#include "doubles/scripted_terminal.h"
 #include "support/screen_text.h"
-#include "support/scripted_terminal.h"
 
 namespace orbical {
 namespace {

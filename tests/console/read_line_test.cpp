@@ -7,10 +7,10 @@
 #include "console/cp437.h"
 #include "console/key.h"
 #include "console/text_console.h"
+#include "doubles/key_script.h"
+#include "doubles/scripted_terminal.h"
 #include "support/case_name.h"
-#include "support/program_run.h"
 #include "support/screen_text.h"
-#include "support/scripted_terminal.h"
 
 namespace orbical {
 namespace {

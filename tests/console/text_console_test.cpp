@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "console/cp437.h"
+#include "doubles/scripted_terminal.h"
 #include "support/case_name.h"
 #include "support/screen_text.h"
-#include "support/scripted_terminal.h"
 
 namespace orbical {
 namespace {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <ostream>
 
+#include "doubles/scripted_terminal.h"
 #include "state/program_state.h"
-#include "support/scripted_terminal.h"
 
 namespace orbical::test {
 

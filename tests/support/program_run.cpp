@@ -1,7 +1,5 @@
 #include "support/program_run.h"
 
-#include "app/run_program.h"
-
 namespace orbical::test {
 
 ProgramRun::ProgramRun(Keys script) : terminal(std::move(script)), state(terminal) {}
@@ -19,10 +17,6 @@ Outcome ProgramRun::run(const std::function<void(ProgramState&)>& routine) {
 
 Outcome ProgramRun::run(const std::function<void(TextConsole&)>& routine) {
     return run([&](ProgramState& s) { routine(s.console); });
-}
-
-Outcome ProgramRun::run_program() {
-    return run([](ProgramState& s) { orbical::run_program(s); });
 }
 
 }  // namespace orbical::test

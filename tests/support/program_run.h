@@ -1,4 +1,4 @@
-// Running a screen, or the whole program, on the scripted terminal.
+// Running a routine of the program on the scripted terminal.
 #pragma once
 
 #include <functional>
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "doubles/key_script.h"
+#include "doubles/scripted_terminal.h"
 #include "state/program_state.h"
-#include "support/key_script.h"
-#include "support/scripted_terminal.h"
 
 namespace orbical::test {
 
@@ -25,8 +25,6 @@ struct ProgramRun {
     Outcome run(const std::function<void(ProgramState&)>& routine);
     // A routine that only draws on the console.
     Outcome run(const std::function<void(TextConsole&)>& routine);
-    // The whole program from its start.
-    Outcome run_program();
     const Frame& frame() const { return state.console.frame(); }
 
     ScriptedTerminal terminal;

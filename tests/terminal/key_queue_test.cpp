@@ -13,16 +13,16 @@ std::vector<int> codes_taken(KeyQueue& queue) {
     return codes;
 }
 
-// Like the PC's keyboard buffer: 15 keys kept in order, the rest dropped and told once.
-TEST(KeyQueue, KeepsFifteenKeysInOrderAndDropsTheRest) {
+// Like the PC's keyboard buffer: room for 15 keys, kept in order. The byte that fills the last
+// room may complete a second key, which is kept; nothing beyond.
+TEST(KeyQueue, HasRoomForFifteenKeysAndKeepsOneMore) {
     KeyQueue queue;
     std::vector<int> kept;
-    for (int code = 1; code <= 40; ++code) {
-        EXPECT_EQ(queue.push_back(char_key(code)), code <= 15) << code;
-        if (code <= 15) kept.push_back(code);
+    for (int code = 1; code <= 20; ++code) {
+        EXPECT_EQ(queue.has_room(), code <= 15) << code;
+        EXPECT_EQ(queue.push_back(char_key(code)), code <= 16) << code;
+        if (code <= 16) kept.push_back(code);
     }
-    EXPECT_TRUE(queue.take_overflow());
-    EXPECT_FALSE(queue.take_overflow());
     EXPECT_EQ(codes_taken(queue), kept);
 }
 
@@ -32,12 +32,11 @@ TEST(KeyQueue, RoomComesBackAsKeysAreTaken) {
     std::vector<int> expected;
     int next = 1;
     for (int round = 0; round < 3; ++round) {
-        while (queue.push_back(char_key(next))) ++next;
+        while (queue.has_room()) queue.push_back(char_key(next++));
         for (int i = 0; i < 10; ++i) {
             expected.push_back(queue.take()->code);
         }
     }
-    EXPECT_TRUE(queue.take_overflow());
     for (const int code : codes_taken(queue)) expected.push_back(code);
     std::vector<int> all;
     for (int code = 1; code < next; ++code) all.push_back(code);

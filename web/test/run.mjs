@@ -3,6 +3,7 @@
 // fails when any case fails, and no case is ever skipped.
 import { contexts, recordAudio, tones } from './audio_recorder.mjs';
 import { desktop, launch, phone, serve } from './browser.mjs';
+import { burstsAtSatellitePrompt } from './burst.mjs';
 import { rowColours, screenRows, waitForScreen, waitForText } from './screen.mjs';
 
 const site = process.argv[2];
@@ -256,6 +257,7 @@ const cases = [
   { name: 'Escape answers at once', options: desktop, run: escapeAtOnce },
   { name: 'the terminal\'s replies to queries are no keys', options: desktop, run: repliesSwallowed },
   { name: 'offline reload runs the worked example', options: desktop, run: offline },
+  { name: 'bursts of 20 and 255 keys at the satellite prompt arrive whole', options: desktop, run: burstsAtSatellitePrompt },
 ];
 
 const server = await serve(site);

@@ -102,6 +102,13 @@ void TmuxSession::resize(int width, int height) {
     tmux("resize-window -t e2e -x " + std::to_string(width) + " -y " + std::to_string(height));
 }
 
+void TmuxSession::record_bells(const std::string& file) {
+    tmux("set -g bell-action any");
+    tmux("set -g monitor-bell on");
+    tmux("set-hook -g alert-bell " +
+         shell_quote("run-shell " + shell_quote("echo >> " + shell_quote(file))));
+}
+
 std::vector<std::string> TmuxSession::rows() {
     return split_rows(tmux("capture-pane -p -t e2e"));
 }

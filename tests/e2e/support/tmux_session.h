@@ -22,6 +22,8 @@ public:
     // Literal text, sent as typed characters (UTF-8).
     void send_text(const std::string& text);
     void resize(int width, int height);
+    // From now on each bell the pane rings adds a line to the file.
+    void record_bells(const std::string& file);
 
     // The pane as text, one string per row (capture-pane -p), trailing blanks removed.
     std::vector<std::string> rows();

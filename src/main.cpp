@@ -6,9 +6,9 @@
 
 #include "app/command_line.h"
 #include "app/figures_command.h"
-#include "app/run_program.h"
+#include "app/run_to_end.h"
 #include "app/terminal_run.h"
-#include "state/program_state.h"
+#include "terminal/locale_charset.h"
 
 namespace {
 
@@ -28,8 +28,10 @@ std::string all_of_standard_input() {
     return text;
 }
 
-// A text that could not be written (a full disk, a closed pipe) is a failure.
-bool written(const std::string& text, std::FILE* stream) {
+// A text, written in the locale's character set; one that could not be written (a full disk,
+// a closed pipe) is a failure.
+bool written(const std::string& utf8, std::FILE* stream) {
+    const std::string text = orbical::to_locale_text(utf8);
     return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
            std::fflush(stream) == 0;
 }
@@ -38,7 +40,10 @@ bool written(const std::string& text, std::FILE* stream) {
 
 int main(int argc, char** argv) {
     using namespace orbical;
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    // The arguments in the locale's character set.
+    std::vector<std::string> texts;
+    for (int i = 1; i < argc; ++i) texts.push_back(from_locale_text(argv[i]));
+    const std::vector<std::string_view> arguments(texts.begin(), texts.end());
     CommandLineInput input{today(), {}};
     std::string standard_input;
     if (reads_standard_input(arguments)) {
@@ -50,8 +55,5 @@ int main(int argc, char** argv) {
         if (!written(reply->text, stream) || !written(reply->error_text, stderr)) return 1;
         return reply->status;
     }
-    return run_on_terminal([](Terminal& terminal) {
-        ProgramState state(terminal);
-        run_program(state);
-    });
+    return run_on_terminal(run_whole_program);
 }

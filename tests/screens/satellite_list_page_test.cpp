@@ -1,4 +1,4 @@
-#include "app/satellite_list_page.h"
+#include "screens/satellite_list_page.h"
 
 #include <gtest/gtest.h>
 

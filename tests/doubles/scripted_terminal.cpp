@@ -1,4 +1,4 @@
-#include "support/scripted_terminal.h"
+#include "doubles/scripted_terminal.h"
 
 #include <chrono>
 #include <cmath>

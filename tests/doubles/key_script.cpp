@@ -1,4 +1,4 @@
-#include "support/key_script.h"
+#include "doubles/key_script.h"
 
 #include "console/cp437.h"
 

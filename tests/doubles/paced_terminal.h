@@ -6,11 +6,11 @@
 #include <functional>
 #include <string>
 
-#include "support/scripted_terminal.h"
+#include "doubles/scripted_terminal.h"
 
-namespace orbical::fuzz {
+namespace orbical::test {
 
-class PacedTerminal : public test::ScriptedTerminal {
+class PacedTerminal : public ScriptedTerminal {
 public:
     using ScriptedTerminal::ScriptedTerminal;
 
@@ -25,4 +25,4 @@ private:
     bool key_due_ = false;
 };
 
-}  // namespace orbical::fuzz
+}  // namespace orbical::test

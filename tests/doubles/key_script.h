@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "support/scripted_terminal.h"
+#include "doubles/scripted_terminal.h"
 
 namespace orbical::test {
 

@@ -1,6 +1,6 @@
-#include "support/paced_terminal.h"
+#include "doubles/paced_terminal.h"
 
-namespace orbical::fuzz {
+namespace orbical::test {
 
 std::optional<Key> PacedTerminal::poll_key() {
     if (!key_due_) return {};
@@ -18,4 +18,4 @@ void PacedTerminal::present(const Frame& frame) {
     ScriptedTerminal::present(frame);
 }
 
-}  // namespace orbical::fuzz
+}  // namespace orbical::test
