@@ -40,14 +40,14 @@ bool written(const std::string& utf8, std::FILE* stream) {
 
 int main(int argc, char** argv) {
     using namespace orbical;
-    // The arguments in the locale's character set.
+    // The arguments, and standard input for --batch, in the locale's character set.
     std::vector<std::string> texts;
     for (int i = 1; i < argc; ++i) texts.push_back(from_locale_text(argv[i]));
     const std::vector<std::string_view> arguments(texts.begin(), texts.end());
     CommandLineInput input{today(), {}};
     std::string standard_input;
     if (reads_standard_input(arguments)) {
-        standard_input = all_of_standard_input();
+        standard_input = from_locale_text(all_of_standard_input());
         input.standard_input = standard_input;
     }
     if (const auto reply = reply_to_command_line(arguments, input)) {
