@@ -20,11 +20,13 @@ struct BatchRun {
     int status;
 };
 
-BatchRun run_batch(const std::string& input, const std::string& options) {
+BatchRun run_batch(const std::string& input, const std::string& options,
+                   const std::string& environment = "") {
     Scratch scratch;
     std::ofstream(scratch.file("in")) << input;
-    const std::string command = program + " --batch " + options + " < " + scratch.file("in") +
-                                " > " + scratch.file("out") + " 2> " + scratch.file("err");
+    const std::string command = environment + " " + program + " --batch " + options + " < " +
+                                scratch.file("in") + " > " + scratch.file("out") + " 2> " +
+                                scratch.file("err");
     const int status = std::system(command.c_str());
     return {scratch.read("out"), scratch.read("err"), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }
@@ -40,6 +42,16 @@ TEST(FiguresBatch, WritesALineForEachGoodLineAndTellsTheBadOnes) {
     EXPECT_EQ(run.error,
               "orbical : ligne 2 : latitude « 95 » hors limites : elle est comprise entre -90 "
               "et 90 degrés.\n");
+    EXPECT_EQ(run.status, 1);
+}
+
+// In a Latin-1 locale the input is Latin-1, and so is the line that names a bad value.
+TEST(FiguresBatch, ReadsAndWritesTheLocalesCharacterSet) {
+    const BatchRun run = run_batch("2,4\xe9,19.2\n", "", "LC_ALL=fr_FR.ISO-8859-1");
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.error,
+              "orbical : ligne 1 : latitude \xab 4\xe9 \xbb : ce n'est pas un nombre d\xe9"
+              "cimal.\n");
     EXPECT_EQ(run.status, 1);
 }
 
