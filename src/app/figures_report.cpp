@@ -65,11 +65,12 @@ std::string degrees(double value) {
 std::string whole(double value) {
     return fixed(value, 0);
 }
-// A value as given: the fewest digits that read back as the same number.
+// A value as given: the fewest decimals that read back as the same number, without an
+// exponent (60, not 6e+01).
 std::string shortest(double value) {
-    char text[64];
-    for (int digits = 1; digits <= 17; ++digits) {
-        std::snprintf(text, sizeof text, "%.*g", digits, value);
+    char text[400];
+    for (int decimals = 0; decimals <= 17; ++decimals) {
+        std::snprintf(text, sizeof text, "%.*f", decimals, value);
         if (!std::isfinite(value) || std::strtod(text, nullptr) == value) break;
     }
     return text;

@@ -53,6 +53,9 @@ double skew(const SiteView& v) {
     // Both directions as seen across the line of sight.
     const Vector vertical = v.up - dot(v.up, along) * along;
     const Vector axis_direction = Vector{0.0, 0.0, 1.0} - along.z * along;
+    // Overhead no vertical plane goes through the satellite alone; the skew's limit along
+    // the satellite's meridian, 0, stands for it, as due south stands for the bearing.
+    if (dot(vertical, vertical) < 1e-18) return 0.0;
     // Positive for a turn about the line of sight from the site outward, by the right hand
     // rule: clockwise to someone who looks along it, behind the dish.
     double degrees =
