@@ -39,10 +39,12 @@ CommandLineReply one_site(const FiguresOptions& options) {
 }  // namespace
 
 bool reads_standard_input(std::span<const std::string_view> arguments) {
+    // Only a sound --batch: a refused command line or --help answers at once, rather than
+    // after an end of input that a terminal would wait for.
     if (!asks_for_figures(arguments)) return false;
-    for (const std::string_view argument : arguments)
-        if (argument == "--batch") return true;
-    return false;
+    const ParsedOptions parsed = parse_figures_options(arguments, {2025, 1, 1});
+    return parsed.options && parsed.options->task == FiguresTask::batch &&
+           parsed.options->help_or_version.empty();
 }
 
 CommandLineReply figures_reply(std::span<const std::string_view> arguments,
@@ -50,7 +52,7 @@ CommandLineReply figures_reply(std::span<const std::string_view> arguments,
     const ParsedOptions parsed = parse_figures_options(arguments, input.today);
     if (!parsed.options) return refusal(parsed.refusal.message, parsed.refusal.status);
     const FiguresOptions& options = *parsed.options;
-    // --help or --version among sound options answers as alone.
+    // --help or --version among the options answers as alone.
     if (!options.help_or_version.empty())
         return *reply_to_command_line(std::array{options.help_or_version});
     switch (options.task) {

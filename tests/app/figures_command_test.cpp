@@ -379,6 +379,9 @@ TEST(FiguresCommandLine, ReadsStandardInputForTheBatchOnly) {
     EXPECT_TRUE(reads_standard_input(std::vector<std::string_view>{"--format", "csv", "--batch"}));
     EXPECT_FALSE(reads_standard_input(std::vector<std::string_view>{}));
     EXPECT_FALSE(reads_standard_input(std::vector<std::string_view>{"--help"}));
+    EXPECT_FALSE(reads_standard_input(std::vector<std::string_view>{"--batch", "--help"}));
+    EXPECT_FALSE(
+        reads_standard_input(std::vector<std::string_view>{"--batch", "--format", "text"}));
     EXPECT_FALSE(
         reads_standard_input(std::vector<std::string_view>{"--site", "2,48", "--satellite", "3"}));
 }
