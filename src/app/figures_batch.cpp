@@ -6,6 +6,7 @@
 
 #include "app/command_line.h"
 #include "app/figures_report.h"
+#include "app/joined_text.h"
 
 namespace orbical {
 
@@ -34,7 +35,8 @@ std::optional<std::string> answer_line(FiguresOptions options, std::string_view 
     const Fields parts = fields_of(line);
     const auto& fields = parts.field;
     if (parts.count < 3 || parts.count > 4)
-        return "« " + printable(line) + " » : une ligne s'écrit lon,lat,pos ou lon,lat,pos,offset";
+        return joined(
+            {"« ", printable(line), " » : une ligne s'écrit lon,lat,pos ou lon,lat,pos,offset"});
     options.typed.longitude = fields[0];
     options.typed.latitude = fields[1];
     options.typed.satellite = fields[2];
@@ -67,7 +69,8 @@ BatchOutput run_batch(const FiguresOptions& options, std::string_view input) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (const auto refusal = answer_line(options, line, out.lines)) {
-            out.errors += "orbical : ligne " + std::to_string(number) + " : " + *refusal + ".\n";
+            out.errors +=
+                joined({"orbical : ligne ", std::to_string(number), " : ", *refusal, ".\n"});
             out.any_refused = true;
         }
     }

@@ -5,6 +5,7 @@
 #include "app/figures_batch.h"
 #include "app/figures_options.h"
 #include "app/figures_report.h"
+#include "app/joined_text.h"
 #include "app/satellite_listing.h"
 
 namespace orbical {
@@ -22,14 +23,14 @@ CommandLineReply one_site(const FiguresOptions& options) {
     const FiguresAnswer answer = installation_figures(options.query);
     if (!answer.figures)
         return refusal(
-            "orbical : " + refusal_message(answer.refusal, refused_text(options, answer.refusal)) +
-                ".",
+            joined({"orbical : ",
+                    refusal_message(answer.refusal, refused_text(options, answer.refusal)), "."}),
             1);
     switch (options.format) {
         case FiguresFormat::json:
             return output(figures_json(*answer.figures) + "\n");
         case FiguresFormat::csv:
-            return output(figures_csv_header() + "\n" + figures_csv(*answer.figures) + "\n");
+            return output(joined({figures_csv_header(), "\n", figures_csv(*answer.figures), "\n"}));
         case FiguresFormat::text:
             break;
     }

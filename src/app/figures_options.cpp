@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/figures_report.h"
+#include "app/joined_text.h"
 
 namespace orbical {
 
@@ -41,16 +42,16 @@ bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
 
-ParsedOptions usage_error(const std::string& message) {
-    return {std::nullopt, {"orbical : " + message + " ; orbical --help donne l'usage.", 2}};
+ParsedOptions usage_error(std::string_view message) {
+    return {std::nullopt, {joined({"orbical : ", message, " ; orbical --help donne l'usage."}), 2}};
 }
 
 std::string quoted(std::string_view text) {
-    return "« " + printable(text) + " »";
+    return joined({"« ", printable(text), " »"});
 }
 
 std::string not_a_number(std::string_view what, std::string_view text) {
-    return std::string(what) + " " + quoted(text) + " : ce n'est pas un nombre décimal";
+    return joined({what, " ", quoted(text), " : ce n'est pas un nombre décimal"});
 }
 
 // Every option's value as given; an option without a value is given with an empty one.
@@ -186,17 +187,19 @@ ParsedOptions parse_figures_options(std::span<const std::string_view> arguments,
         const auto option = option_named(argument);
         if (!option) return {std::nullopt, {unknown_argument_message(argument), 2}};
         const std::string name(option_names[*option].name);
-        if (given.has(*option)) return usage_error("l'option " + name + " est donnée deux fois");
+        if (given.has(*option))
+            return usage_error(joined({"l'option ", name, " est donnée deux fois"}));
         const bool has_equals = argument.size() > name.size();
         if (!option_names[*option].takes_value) {
-            if (has_equals) return usage_error("l'option " + name + " ne prend pas de valeur");
+            if (has_equals)
+                return usage_error(joined({"l'option ", name, " ne prend pas de valeur"}));
             given.value[*option] = "";
         } else if (has_equals) {
             given.value[*option] = argument.substr(name.size() + 1);
         } else if (i + 1 < arguments.size()) {
             given.value[*option] = arguments[++i];
         } else {
-            return usage_error("l'option " + name + " demande une valeur");
+            return usage_error(joined({"l'option ", name, " demande une valeur"}));
         }
     }
 
@@ -212,7 +215,7 @@ ParsedOptions parse_figures_options(std::span<const std::string_view> arguments,
         else if (text == "csv")
             o.format = FiguresFormat::csv;
         else
-            return usage_error("format " + quoted(text) + " inconnu : text, json ou csv");
+            return usage_error(joined({"format ", quoted(text), " inconnu : text, json ou csv"}));
     }
 
     if (given.has(list)) {
@@ -228,7 +231,8 @@ ParsedOptions parse_figures_options(std::span<const std::string_view> arguments,
         o.date_text = given[date];
         const auto parsed = parse_date(o.date_text);
         if (!parsed)
-            return usage_error("date " + quoted(o.date_text) + " : elle s'écrit AAAA-MM-JJ");
+            return usage_error(
+                joined({"date ", quoted(o.date_text), " : elle s'écrit AAAA-MM-JJ"}));
         o.query.date = *parsed;
     }
     if (given.has(offset)) {
@@ -256,8 +260,8 @@ ParsedOptions parse_figures_options(std::span<const std::string_view> arguments,
     const std::string_view site_text = given[site];
     const std::size_t comma = site_text.find(',');
     if (comma == std::string_view::npos)
-        return usage_error("site " + quoted(site_text) +
-                           " : il s'écrit LON,LAT, par exemple 2.35,48.85");
+        return usage_error(
+            joined({"site ", quoted(site_text), " : il s'écrit LON,LAT, par exemple 2.35,48.85"}));
     o.typed.longitude = site_text.substr(0, comma);
     o.typed.latitude = site_text.substr(comma + 1);
     o.typed.satellite = given[satellite];

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/joined_text.h"
 #include "figures/sun_times.h"
 
 namespace orbical {
@@ -237,7 +238,8 @@ std::string json_string(std::string_view text) {
 }
 
 std::string coordinate(double value, char positive, char negative) {
-    return shortest(std::abs(value)) + "° " + (value < 0 ? negative : positive);
+    const char side[] = {value < 0 ? negative : positive, '\0'};
+    return joined({shortest(std::abs(value)), "° ", side});
 }
 
 }  // namespace
@@ -313,74 +315,80 @@ std::string figures_csv(const InstallationFigures& figures) {
 }
 
 std::string figures_text(const FiguresQuery& q, const InstallationFigures& f) {
-    std::string t;
-    t += "Lieu de l'antenne : longitude " + coordinate(q.longitude, 'E', 'O') + ", latitude " +
-         coordinate(q.latitude, 'N', 'S') + "\n";
-    t += "Satellite         : " + coordinate(q.satellite, 'E', 'O') + " ; date " +
-         date_text(q.date) + "\n";
-    t += "Azimut vrai       : " + degrees(f.azimuth) + "° (";
-    if (degrees(f.azimuth_from_south) == "0.0")
+    std::string t =
+        joined({"Lieu de l'antenne : longitude ", coordinate(q.longitude, 'E', 'O'), ", latitude ",
+                coordinate(q.latitude, 'N', 'S'), "\n",
+                "Satellite         : ", coordinate(q.satellite, 'E', 'O'), " ; date ",
+                date_text(q.date), "\n", "Azimut vrai       : ", degrees(f.azimuth), "° ("});
+    const std::string from_south = degrees(std::abs(f.azimuth_from_south));
+    if (from_south == "0.0")
         t += "plein sud";
-    else if (f.azimuth_from_south > 0)
-        t += degrees(f.azimuth_from_south) + "° à l'est du sud";
     else
-        t += degrees(-f.azimuth_from_south) + "° à l'ouest du sud";
-    t += ")\n";
-    t += "Déclinaison       : " + degrees(std::abs(f.declination)) + "° " +
-         (f.declination < 0 ? "O" : "E") + " (" + std::string(magnetic_model_name) + ")\n";
-    t += "Azimut magnétique : " + degrees(f.magnetic_azimuth) + "° (à la boussole)\n";
+        t += joined(
+            {from_south, f.azimuth_from_south > 0 ? "° à l'est du sud" : "° à l'ouest du sud"});
+    t += joined({")\nDéclinaison       : ", degrees(std::abs(f.declination)),
+                 f.declination < 0 ? "° O (" : "° E (", magnetic_model_name, ")\n",
+                 "Azimut magnétique : ", degrees(f.magnetic_azimuth), "° (à la boussole)\n"});
     if (f.below_horizon) {
         t += "Le satellite se trouve sous l'horizon!!\n";
     } else {
-        t += "Élévation         : " + degrees(f.elevation) + "°\n";
+        t += joined({"Élévation         : ", degrees(f.elevation), "°\n"});
         if (f.bracket_elevation)
-            t += "Angle du support  : " + degrees(*f.bracket_elevation) + "° (antenne offset de " +
-                 degrees(f.elevation - *f.bracket_elevation) + "°)\n";
+            t += joined({"Angle du support  : ", degrees(*f.bracket_elevation),
+                         "° (antenne offset de ", degrees(f.elevation - *f.bracket_elevation),
+                         "°)\n"});
         const bool clockwise = f.skew >= 0;
-        t += "Inclinaison LNB   : " + degrees(std::abs(f.skew)) + "°";
+        t += joined({"Inclinaison LNB   : ", degrees(std::abs(f.skew)), "°"});
         if (degrees(f.skew) == "0.0")
             t += " (aucune)\n";
         else
-            t += std::string("\n  vu de derrière l'antenne, tourner dans le sens ") +
-                 (clockwise ? "horaire" : "antihoraire") +
-                 "\n  vu de devant l'antenne, tourner dans le sens " +
-                 (clockwise ? "antihoraire" : "horaire") + "\n";
-        t += "Distance          : " + whole(f.range_km) + " km\n";
-        t += "Soleil dans l'axe : ";
+            t += joined({"\n  vu de derrière l'antenne, tourner dans le sens ",
+                         clockwise ? "horaire" : "antihoraire",
+                         "\n  vu de devant l'antenne, tourner dans le sens ",
+                         clockwise ? "antihoraire" : "horaire", "\n"});
+        t += joined({"Distance          : ", whole(f.range_km), " km\n", "Soleil dans l'axe : "});
         if (f.sun_times.empty()) t += "jamais ce jour-là";
-        for (std::size_t i = 0; i < f.sun_times.size(); ++i) {
-            if (i) t += ", ";
-            t += hours_minutes(f.sun_times[i]) + " UTC (" +
-                 hours_minutes(mean_solar_time(f.sun_times[i], q.longitude)) +
-                 " heure solaire du lieu)";
-        }
+        for (std::size_t i = 0; i < f.sun_times.size(); ++i)
+            t += joined({i ? ", " : "", hours_minutes(f.sun_times[i]), " UTC (",
+                         hours_minutes(mean_solar_time(f.sun_times[i], q.longitude)),
+                         " heure solaire du lieu)"});
         t += "\n";
     }
     if (f.screen)
-        t += "Écran de résultats : azimut " + std::to_string(f.screen->azimuth) + ", site " +
-             std::to_string(f.screen->elevation) + "\n";
+        t += joined({"Écran de résultats : azimut ", std::to_string(f.screen->azimuth), ", site ",
+                     std::to_string(f.screen->elevation), "\n"});
     return t;
 }
 
 std::string refusal_message(FiguresRefusal refusal, std::string_view typed) {
-    const std::string value = "« " + std::string(typed) + " »";
+    std::string_view what, why;
     switch (refusal) {
         case FiguresRefusal::latitude:
-            return "latitude " + value + " hors limites : elle est comprise entre -90 et 90 degrés";
+            what = "latitude ";
+            why = " hors limites : elle est comprise entre -90 et 90 degrés";
+            break;
         case FiguresRefusal::longitude:
-            return "longitude " + value + " hors limites";
+            what = "longitude ";
+            why = " hors limites";
+            break;
         case FiguresRefusal::satellite:
-            return "position orbitale " + value + " hors limites";
+            what = "position orbitale ";
+            why = " hors limites";
+            break;
         case FiguresRefusal::offset:
-            return "angle d'offset " + value +
-                   " hors limites : il est compris entre -90 et 90 degrés";
+            what = "angle d'offset ";
+            why = " hors limites : il est compris entre -90 et 90 degrés";
+            break;
         case FiguresRefusal::date:
-            return "date " + value + " : ce jour n'existe pas";
+            what = "date ";
+            why = " : ce jour n'existe pas";
+            break;
         case FiguresRefusal::magnetic_model_date:
-            return "date " + value +
-                   " hors de la période du modèle magnétique WMM2025 (2025.0 à 2030.0)";
+            what = "date ";
+            why = " hors de la période du modèle magnétique WMM2025 (2025.0 à 2030.0)";
+            break;
     }
-    return {};
+    return joined({what, "« ", typed, " »", why});
 }
 
 }  // namespace orbical

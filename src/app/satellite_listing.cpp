@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/figures_report.h"
+#include "app/joined_text.h"
 #include "console/cp437.h"
 #include "screens/satellite_list.h"
 
@@ -34,23 +35,24 @@ std::string satellite_listing(FiguresFormat format) {
     switch (format) {
         case FiguresFormat::text:
             for (const ListedSatellite& satellite : satellite_list)
-                out += cp437_to_utf8(satellite.row) + "\n";
+                out += joined({cp437_to_utf8(satellite.row), "\n"});
             return out;
         case FiguresFormat::json:
             out = "[";
             for (const ListedSatellite& satellite : satellite_list) {
                 const Entry e = entry_of(satellite);
                 if (out.size() > 1) out += ',';
-                out += "{\"number\":" + e.number + ",\"name\":\"" + e.name + "\",\"countries\":\"" +
-                       e.countries + "\",\"position\":" + degrees_text(e.position) + "}";
+                out +=
+                    joined({"{\"number\":", e.number, ",\"name\":\"", e.name, "\",\"countries\":\"",
+                            e.countries, "\",\"position\":", degrees_text(e.position), "}"});
             }
             return out + "]\n";
         case FiguresFormat::csv:
             out = "number,name,countries,position\n";
             for (const ListedSatellite& satellite : satellite_list) {
                 const Entry e = entry_of(satellite);
-                out += e.number + "," + e.name + "," + e.countries + "," +
-                       degrees_text(e.position) + "\n";
+                out += joined(
+                    {e.number, ",", e.name, ",", e.countries, ",", degrees_text(e.position), "\n"});
             }
             return out;
     }
