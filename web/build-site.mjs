@@ -1,7 +1,9 @@
 // Gathers the page's static files into one folder: node build-site.mjs PROGRAM_DIR SITE_DIR
-// (PROGRAM_DIR holds the compiled orbical.js and orbical.wasm). The service worker gets the
-// list of files and a version made from their contents. The site ships no source maps, so
-// the comments that point to them (xterm.js has them) are left out.
+// (PROGRAM_DIR holds the compiled orbical.js and orbical.wasm). The PNG icons are drawn from
+// the SVG one by rsvg-convert. The service worker gets the list of files and a version made
+// from their contents. The site ships no source maps, so the comments that point to them
+// (xterm.js has them) are left out.
+import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
@@ -20,6 +22,14 @@ const sources = {
   'index.html': join(here, 'index.html'),
   'page.js': join(here, 'page.js'),
   'page.css': join(here, 'page.css'),
+  'phone_page.js': join(here, 'phone_page.js'),
+  'screen_state.js': join(here, 'screen_state.js'),
+  'layout.js': join(here, 'layout.js'),
+  'keypad.js': join(here, 'keypad.js'),
+  'position.js': join(here, 'position.js'),
+  'panel.js': join(here, 'panel.js'),
+  'compass.js': join(here, 'compass.js'),
+  'mirror.js': join(here, 'mirror.js'),
   'manifest.webmanifest': join(here, 'manifest.webmanifest'),
   'icon.svg': join(here, 'icon.svg'),
   'xterm.js': join(modules, 'xterm', 'lib', 'xterm.js'),
@@ -29,17 +39,35 @@ const sources = {
   'orbical.wasm': join(programDir, 'orbical.wasm'),
 };
 
+// The icon drawn whole, and for a maskable icon inside the middle 80 %, the part a launcher's
+// mask always leaves, on the icon's own background.
+const svg = readFileSync(join(here, 'icon.svg'), 'utf8');
+const drawing = svg.slice(svg.indexOf('>') + 1, svg.lastIndexOf('</svg>'));
+const maskable = `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 64"><rect width="64" height="64" fill="#0000aa"/>` +
+  `<g transform="translate(6.4 6.4) scale(0.8)">${drawing}</g></svg>`;
+const png = (drawn, size) => execFileSync('rsvg-convert', ['--width', String(size), '--height', String(size), '--format', 'png'], { input: drawn });
+const icons = {
+  'icon-192.png': png(svg, 192),
+  'icon-512.png': png(svg, 512),
+  'icon-maskable-512.png': png(maskable, 512),
+  'apple-touch-icon.png': png(svg, 180),
+};
+
 rmSync(siteDir, { recursive: true, force: true });
 mkdirSync(siteDir, { recursive: true });
 const hash = createHash('sha256');
 const sourceMapComment = /\n?(\/\/# sourceMappingURL=[^\n]*|\/\*# sourceMappingURL=[^\n]*?\*\/)[ \t]*(?=\n|$)/g;
-for (const [name, source] of Object.entries(sources)) {
-  let bytes = readFileSync(source);
-  if (/\.(js|css)$/.test(name)) bytes = Buffer.from(bytes.toString('utf8').replace(sourceMapComment, ''));
+const withoutSourceMaps = (name, bytes) =>
+  /\.(js|css)$/.test(name) ? Buffer.from(bytes.toString('utf8').replace(sourceMapComment, '')) : bytes;
+const contents = [
+  ...Object.entries(sources).map(([name, source]) => [name, withoutSourceMaps(name, readFileSync(source))]),
+  ...Object.entries(icons),
+];
+for (const [name, bytes] of contents) {
   hash.update(name).update(bytes);
   writeFileSync(join(siteDir, name), bytes);
 }
-const files = ['./', ...Object.keys(sources)];
+const files = ['./', ...contents.map(([name]) => name)];
 const worker = readFileSync(join(here, 'sw.js'), 'utf8')
   .replace('FILES', JSON.stringify(files))
   .replace('VERSION', JSON.stringify(hash.digest('hex').slice(0, 16)));

@@ -1,25 +1,25 @@
-// The page around the program: an 80x25 xterm.js terminal, its key bytes handed to the
-// program, WebAudio tones, the restart button, the on-screen keys and the offline cache.
+// The program in the page: an 80x25 xterm.js terminal, its key bytes handed to the program,
+// WebAudio tones, the restart button and the offline cache. What stands around the grid on a
+// phone (layout, keypad, panel, screen-reader mirror) is phone_page.js, which reaches this
+// through window.orbical.
 'use strict';
 
 (function () {
   const columns = 80;
   const rows = 25;
-  const largestFontSize = 20;  // px; the grid is scaled down from it to fit the width
   const bellFrequency = 800;   // Hz, the PC's short console bell
   const bellSeconds = 0.25;
   const volume = 0.1;
-
-  // The bytes a keyboard sends for the keys a touch keyboard lacks.
-  const keyBytes = {
-    esc: '\x1b', tab: '\t', backtab: '\x1b[Z', left: '\x1b[D', right: '\x1b[C',
-    backspace: '\x7f', delete: '\x1b[3~', enter: '\r',
-  };
 
   const screen = document.getElementById('screen');
   const restart = document.getElementById('restart');
   const failure = document.getElementById('failure');
   const encoder = new TextEncoder();
+  // What the rest of the page hears: "refusal" (a beep or a refusal tone).
+  const events = new EventTarget();
+  // The run's site and satellite, as the program hands them over with each frame.
+  let site = null;
+  const tell = (type, detail) => events.dispatchEvent(new CustomEvent(type, { detail }));
 
   // What the program's terminal calls: see src/web/browser_terminal.cpp.
   const page = {
@@ -41,42 +41,45 @@
     pieceGoesOn() { return pieceCut && input.length > 0; },
     sleep(milliseconds) { return new Promise(resolve => { setTimeout(resolve, milliseconds); }); },
     waitForInput() {
-      return input.length ? Promise.resolve() : new Promise(resolve => { wake = resolve; });
+      if (input.length) return Promise.resolve();
+      settled();
+      return new Promise(resolve => { wake = resolve; });
     },
-    startTone,
+    startTone(frequency, seconds) {
+      tell('refusal');
+      startTone(frequency, seconds);
+    },
     stopTone,
-    bell() { startTone(bellFrequency, bellSeconds); },
+    bell() {
+      tell('refusal');
+      startTone(bellFrequency, bellSeconds);
+    },
+    site(longitude, latitude, satellite) { site = { longitude, latitude, satellite }; },
   };
 
-  // The program compiles while the terminal is being set up.
-  const program = createOrbical({ page });
+  // The program's code, compiled since the page's head, is made ready while the terminal is
+  // being set up.
+  const program = createOrbical({
+    page,
+    instantiateWasm(imports, receive) {
+      window.orbicalCode.then(code => WebAssembly.instantiate(code, imports)).then(receive, fail);
+      return {};
+    },
+  });
 
   const terminal = new Terminal({
     cols: columns,
     rows: rows,
     fontFamily: 'monospace',
-    fontSize: largestFontSize,
+    fontSize: 16,  // until the layout fits the grid to the page
     scrollback: 0,
     customGlyphs: true,
     minimumContrastRatio: 1,
     drawBoldTextInBrightColors: false,
-    cursorBlink: true,
+    cursorBlink: false,  // the program asks for steady shapes; a blinking one costs every frame
     theme: { background: '#000000', foreground: '#aaaaaa', cursor: '#aaaaaa' },
   });
   terminal.open(screen);
-
-  // The largest font size (in quarter pixels) at which the 80 columns fit the page's width.
-  function fit() {
-    const room = document.documentElement.clientWidth;
-    const width = () => screen.querySelector('.xterm-screen').getBoundingClientRect().width;
-    let size = largestFontSize;
-    terminal.options.fontSize = size;
-    if (width() > room) {
-      size = Math.floor(size * room / width() * 4) / 4;
-      terminal.options.fontSize = size;
-      while (width() > room && size > 4) terminal.options.fontSize = size -= 0.25;
-    }
-  }
 
   // WebGL draws box and block characters pixel-exact; the DOM renderer only where it is missing.
   try {
@@ -86,14 +89,13 @@
   } catch (error) {
     console.warn('WebGL indisponible, rendu DOM :', error);
   }
-  fit();
-  window.addEventListener('resize', fit);
 
   // Key bytes, one piece per key press (or per reply of the terminal), in order.
   const input = [];
   let pieceCut = false;
   let wake = null;
   function send(text) {
+    waiting = false;
     input.push(encoder.encode(text));
     if (wake) {
       const resume = wake;
@@ -102,6 +104,33 @@
     }
   }
   terminal.onData(send);
+  // A character key goes to the program on its keydown rather than on the keypress that
+  // xterm.js waits for, so that the answer starts sooner; with a modifier, a dead key or a
+  // touch keyboard's input it takes xterm.js's own way.
+  terminal.attachCustomKeyEventHandler(event => {
+    if (event.type !== 'keydown' || event.key.length !== 1 || event.ctrlKey || event.altKey || event.metaKey ||
+        event.isComposing) return true;
+    event.preventDefault();
+    terminal.input(event.key, true);
+    return false;
+  });
+
+  // Resolves once the program waits for a key with none left to read and its last frame is
+  // on the terminal: what a sequence of keys that looks at the screen between keys waits for.
+  let waiting = false;
+  let idlers = [];
+  function settled() {
+    waiting = true;
+    const resolved = idlers;
+    idlers = [];
+    if (resolved.length) terminal.write('', () => { for (const resolve of resolved) resolve(); });
+  }
+  function idle() {
+    return new Promise(resolve => {
+      if (waiting && input.length === 0) terminal.write('', resolve);
+      else idlers.push(resolve);
+    });
+  }
 
   // Audio may start only after a user's key or touch. Making the context takes a few
   // milliseconds, so it is made once the key's own frame is drawn, or at once by a tone that
@@ -141,13 +170,6 @@
     sounding = oscillator;
   }
 
-  // A tap on the terminal focuses it (xterm.js does that), which opens the touch keyboard;
-  // the on-screen keys leave the focus where it is.
-  for (const button of document.querySelectorAll('#keys button')) {
-    button.addEventListener('pointerdown', event => event.preventDefault());
-    button.addEventListener('click', () => send(keyBytes[button.dataset.key]));
-  }
-
   function fail(error) {
     failure.textContent = 'ORBICAL s\u2019est arrêté : ' + error;
     failure.hidden = false;
@@ -160,6 +182,8 @@
     failure.hidden = true;
     terminal.focus();
     module.ccall('orbical_run', 'number', [], [], { async: true }).then(status => {
+      // The closing screen stays, without a cursor left under it.
+      terminal.write('\x1b[?25l');
       if (status !== 0) fail('erreur interne');
       restart.hidden = false;
       restart.focus();
@@ -179,5 +203,5 @@
   if ('serviceWorker' in navigator)
     navigator.serviceWorker.register('sw.js').catch(error => console.warn('Pas de cache hors ligne :', error));
 
-  window.orbical = { terminal };
+  window.orbical = { terminal, send, idle, events, module: program, site: () => site };
 })();

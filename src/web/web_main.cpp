@@ -1,13 +1,21 @@
 // The page's entry: one whole run of the program per call, from the title screen to the
-// closing screen, which stays on the page.
+// closing screen, which stays on the page; and a run nobody sees, for the browser to compile
+// the program's code before a person's first key.
 #include <emscripten.h>
 
 #include <memory>
 
 #include "app/run_to_end.h"
 #include "web/browser_terminal.h"
+#include "web/page_run.h"
+#include "web/warm_up.h"
 
 extern "C" EMSCRIPTEN_KEEPALIVE int orbical_run() {
     using namespace orbical;
-    return run_to_end([] { return std::make_unique<BrowserTerminal>(); }, run_whole_program);
+    return run_to_end([] { return std::make_unique<BrowserTerminal>(); },
+                      [](Terminal& terminal) { PageRun(terminal).run(); });
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int orbical_warm_up() {
+    return orbical::warm_up();
 }

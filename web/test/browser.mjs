@@ -26,19 +26,28 @@ export function serve(dir) {
   });
 }
 
-export function launch() {
-  return chromium.launch({
-    executablePath: chromiumPath,
-    headless: true,
-    // WebGL without a GPU, as on a build machine.
-    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'],
-  });
+// WebGL without a GPU, as on a build machine. Chromium's emulated device pixel ratio is not
+// seen by the ResizeObserver that sizes the WebGL canvas, which then draws at the wrong scale;
+// a ratio the browser is started with is, so each ratio has a browser of its own.
+const options = (ratio, args = []) => ({
+  executablePath: chromiumPath,
+  headless: true,
+  args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+    `--force-device-scale-factor=${ratio}`, ...args],
+});
+
+export function launch(ratio = 1, args = []) {
+  return chromium.launch(options(ratio, args));
+}
+
+// A browser with a profile kept on disk, as a person's is (some checks refuse a passing one).
+export function launchPersistent(profileDir, contextOptions) {
+  return chromium.launchPersistentContext(profileDir, { ...options(1), ...contextOptions });
 }
 
 export const desktop = { viewport: { width: 1280, height: 800 } };
-// Chromium's emulated device pixel ratio is not seen by the ResizeObserver that sizes the WebGL
-// canvas, which then draws at the wrong scale; a real phone's ratio is. The layout, in CSS
-// pixels, is the phone's either way.
-export const phone = {
-  viewport: { width: 360, height: 740 }, deviceScaleFactor: 1, isMobile: true, hasTouch: true,
-};
+// A phone of that size in CSS pixels, at the ratio its browser was started with (Playwright
+// would otherwise set a ratio of 1 over it).
+export function phone(width, height, ratio = 1) {
+  return { viewport: { width, height }, deviceScaleFactor: ratio, isMobile: true, hasTouch: true };
+}

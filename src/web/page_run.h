@@ -1,0 +1,49 @@
+// One run of the program on the page's terminal. After each frame the page is also told the
+// site and the satellite the program holds, so that its panel works from the very values the
+// results screen shows; the program's screens, bytes and keys are those of any terminal.
+#pragma once
+
+#include <optional>
+
+#include "console/terminal.h"
+#include "state/program_state.h"
+
+namespace orbical {
+
+// The site and satellite of a run, in degrees (east and north positive).
+struct SiteValues {
+    double longitude;
+    double latitude;
+    double satellite;
+};
+
+SiteValues site_values(const ProgramState& state);
+
+// The page's terminal, seen by the program through this one, which passes everything on.
+class PageRun final : public Terminal {
+public:
+    explicit PageRun(Terminal& page) : page_(page) {}
+    PageRun(const PageRun&) = delete;
+    PageRun& operator=(const PageRun&) = delete;
+
+    // Never returns: the program ends by a ProgramEnd, as on any terminal.
+    [[noreturn]] void run();
+
+    void present(const Frame& frame) override;
+    std::optional<Key> poll_key() override { return page_.poll_key(); }
+    void wait_for_key() override { page_.wait_for_key(); }
+    void bell() override { page_.bell(); }
+    void start_tone(int frequency, Clock::duration duration) override {
+        page_.start_tone(frequency, duration);
+    }
+    void stop_tone() override { page_.stop_tone(); }
+    Clock::time_point now() override { return page_.now(); }
+    void sleep_until(Clock::time_point when) override { page_.sleep_until(when); }
+
+private:
+    Terminal& page_;
+    // Made after the terminal it draws on, which is this object.
+    ProgramState state_{*this};
+};
+
+}  // namespace orbical

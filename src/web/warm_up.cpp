@@ -1,0 +1,63 @@
+#include "web/warm_up.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/run_to_end.h"
+#include "console/text_console.h"
+
+namespace orbical {
+
+namespace {
+
+using namespace std::string_view_literals;
+
+// One line per screen or two; each piece is one key's bytes.
+// clang-format off
+constexpr auto tour = std::to_array({
+    // the title, the menu's items and a refusal, the procedure
+    " "sv, "E"sv, " "sv, "L"sv, " "sv, "A"sv, " "sv, "Z"sv, "C"sv, "V"sv,
+    // the location: typing, the editing keys and their refusals, Escape, Shift+Tab, the bar
+    "1"sv, "2"sv, "\x1b[D"sv, "\x7f"sv, "\x1b[3~"sv, "\x1b[F"sv, "\x1b[D"sv, "\x1b[C"sv,
+    "\x1b[H"sv, "\t"sv, "\x1b"sv, "\r"sv, "5"sv, "\r"sv, "\x1b[Z"sv, "\r"sv, "\r"sv, "Z"sv, "V"sv,
+    // the satellite: refused, refused by the line input, then an unlisted one and its results
+    "0"sv, "\r"sv, "1"sv, ","sv, "2"sv, "\r"sv, "1"sv, "3"sv, "\r"sv,
+    "-"sv, "9"sv, "0"sv, "\r"sv, "\r"sv, "V"sv, " "sv,
+    // the worked example, and the way out
+    "C"sv, "V"sv, "6"sv, "\r"sv, "\r"sv, "4"sv, "8"sv, "\r"sv, "\r"sv, "V"sv, "3"sv, "\r"sv, " "sv,
+    "Q"sv,
+});
+// clang-format on
+
+}  // namespace
+
+InputRead WarmUpTerminal::read_input(std::span<char> buffer) {
+    if (!key_due_ || pieces_.empty()) return {};
+    key_due_ = false;
+    const std::string_view piece = pieces_.front();
+    pieces_ = pieces_.subspan(1);
+    const std::size_t n = std::min(piece.size(), buffer.size());
+    std::copy_n(piece.begin(), n, buffer.begin());
+    return {n, true};
+}
+
+void WarmUpTerminal::wait_for_input(std::optional<Clock::time_point> until, bool input_wanted) {
+    if (until) {
+        now_ = std::max(now_, *until);
+        return;
+    }
+    if (!input_wanted) return;
+    if (pieces_.empty()) throw TerminalLost{};
+    key_due_ = true;
+}
+
+std::span<const std::string_view> warm_up_keys() {
+    return tour;
+}
+
+int warm_up() {
+    return run_to_end([] { return std::make_unique<WarmUpTerminal>(warm_up_keys()); },
+                      run_whole_program);
+}
+
+}  // namespace orbical
