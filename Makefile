@@ -14,9 +14,11 @@ PORT       ?= 8000
 # emscripten finds Debian's acorn on NODE_PATH, and keeps its temporary files in the build.
 WEB_ENV = NODE_PATH=/usr/share/nodejs TMPDIR=$(abspath $(WEB_BUILD))/tmp
 WEB_NODE_MODULES = web/node_modules/.package-lock.json
+# The independent implementations the tests and the benchmark compare the figures with.
+REFERENCE_NODE_MODULES = tests/reference/node_modules/.package-lock.json
 GTEST_WASM = $(WEB_BUILD)/gtest-install/lib/cmake/GTest
 
-.PHONY: all run test install deb bench fuzz format check-format release-check clean web serve \
+.PHONY: all run test install deb bench bench-build fuzz fuzz-build fuzz-check format check-format release-check clean web serve \
         test-web test-wasm bench-web
 
 all:
@@ -28,7 +30,8 @@ run: all
 	./$(BUILD)/orbical
 
 test:
-	tools/setup build test
+	tools/setup build test web
+	$(MAKE) --no-print-directory $(REFERENCE_NODE_MODULES)
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON \
 	      -DORBICAL_SANITIZE=ON -DORBICAL_WERROR=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
@@ -52,7 +55,7 @@ check-format:
 
 # DESTDIR=folder installs under that folder, as for a package.
 install: all
-	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
+	DESTDIR=$(DESTDIR) tools/install $(BUILD) $(PREFIX)
 
 # The Debian package, built from a copy of the tree: $(DEB_BUILD)/orbical_VERSION_ARCH.deb.
 deb:
@@ -60,18 +63,29 @@ deb:
 	JOBS=$(JOBS) tools/build-deb $(DEB_BUILD)
 
 # Benchmarks, with ncurses beside the program's own terminal output.
-bench:
-	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DORBICAL_BENCH=ON
-	cmake --build $(BENCH_BUILD) -j $(JOBS)
+bench: bench-build
+	$(MAKE) --no-print-directory $(REFERENCE_NODE_MODULES)
 	bench/run $(BENCH_BUILD)
 
+bench-build:
+	tools/setup build bench
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DORBICAL_BENCH=ON
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
+
 # Every fuzz target under libFuzzer for FUZZ_SECONDS each (clang, ASan, UBSan).
-fuzz:
+fuzz: fuzz-build
+	fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# Each libFuzzer target once over its seeds, without mutating them: what CI runs.
+fuzz-check: fuzz-build
+	fuzz/run $(FUZZ_BUILD) seeds
+
+fuzz-build:
+	tools/setup build fuzz
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
 	      -DORBICAL_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
 	      -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # The page: the program as WebAssembly with xterm.js, a folder of static files.
 web:
@@ -87,12 +101,18 @@ $(WEB_NODE_MODULES): web/package-lock.json
 	cd web && npm ci --no-audit --no-fund
 	touch $@
 
+$(REFERENCE_NODE_MODULES): tests/reference/package-lock.json
+	cd tests/reference && npm ci --no-audit --no-fund
+	touch $@
+
+# As a static server in production sends them: gzip-compressed, with Cache-Control.
 serve: web
-	cd $(WEB_BUILD)/site && python3 -m http.server --bind 127.0.0.1 $(PORT)
+	node web/serve.mjs $(WEB_BUILD)/site $(PORT)
 
 # The page in headless Chromium, after the unit tests and fuzz corpora under Node in the
 # WebAssembly build.
 test-web: web test-wasm
+	node web/test/site_files.mjs $(WEB_BUILD)/site
 	node web/test/run.mjs $(WEB_BUILD)/site
 
 test-wasm: $(GTEST_WASM)

@@ -117,7 +117,7 @@ void BM_key_decoder(benchmark::State& state) {
     KeyQueue keys;
     for (auto _ : state) {
         KeyDecoder decoder;
-        // In reads of 4096 bytes, as the terminal reads them.
+        // In reads of 4096 bytes, as the terminal reads them, the keys taken as they come.
         for (std::size_t at = 0; at < input.size(); at += 4096) {
             std::string_view read = std::string_view(input).substr(at, 4096);
             while (!read.empty()) {

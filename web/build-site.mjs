@@ -1,7 +1,8 @@
 // Gathers the page's static files into one folder: node build-site.mjs PROGRAM_DIR SITE_DIR
 // (PROGRAM_DIR holds the compiled orbical.js and orbical.wasm). The PNG icons are drawn from
 // the SVG one by rsvg-convert. The service worker gets the list of files and a version made
-// from their contents.
+// from their contents. The site ships no source maps, so the comments that point to them
+// (xterm.js has them) are left out.
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -55,7 +56,13 @@ const icons = {
 rmSync(siteDir, { recursive: true, force: true });
 mkdirSync(siteDir, { recursive: true });
 const hash = createHash('sha256');
-const contents = [...Object.entries(sources).map(([name, source]) => [name, readFileSync(source)]), ...Object.entries(icons)];
+const sourceMapComment = /\n?(\/\/# sourceMappingURL=[^\n]*|\/\*# sourceMappingURL=[^\n]*?\*\/)[ \t]*(?=\n|$)/g;
+const withoutSourceMaps = (name, bytes) =>
+  /\.(js|css)$/.test(name) ? Buffer.from(bytes.toString('utf8').replace(sourceMapComment, '')) : bytes;
+const contents = [
+  ...Object.entries(sources).map(([name, source]) => [name, withoutSourceMaps(name, readFileSync(source))]),
+  ...Object.entries(icons),
+];
 for (const [name, bytes] of contents) {
   hash.update(name).update(bytes);
   writeFileSync(join(siteDir, name), bytes);

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "app/figures_command.h"
+#include "app/figures_options.h"
+#include "console/cp437.h"
 #include "screens/program_version.h"
 
 namespace orbical {
@@ -10,6 +13,10 @@ namespace {
 
 constexpr std::string_view usage =
     "Usage : orbical [-h | --help | --version]\n"
+    "        orbical --site LON,LAT --satellite POS [--date AAAA-MM-JJ]\n"
+    "                [--offset DEG] [--format text|json|csv]\n"
+    "        orbical --batch [--date AAAA-MM-JJ] [--offset DEG] [--format json|csv]\n"
+    "        orbical --list [--format text|json|csv]\n"
     "\n"
     "ORBICAL indique où pointer une antenne parabolique vers un satellite\n"
     "géostationnaire. On tape la longitude et la latitude du lieu de l'antenne,\n"
@@ -31,6 +38,25 @@ constexpr std::string_view usage =
     "  -h, --help     affiche cette aide\n"
     "      --version  affiche la version du programme\n"
     "\n"
+    "Les chiffres de l'installateur, sans les écrans :\n"
+    "  --site LON,LAT     le lieu de l'antenne en degrés décimaux avec un point, est\n"
+    "                     et nord positifs ; une lettre peut suivre (E, O, W, N, S)\n"
+    "  --satellite POS    la position orbitale, est positif (19.2 ou 19.2E)\n"
+    "  --date AAAA-MM-JJ  la date, aujourd'hui (UTC) par défaut ; le modèle\n"
+    "                     magnétique WMM2025 vaut du 2025-01-01 au 2030-01-01\n"
+    "  --offset DEG       l'angle d'offset d'une antenne offset : l'angle du support\n"
+    "                     est l'élévation moins cet angle\n"
+    "  --format FORMAT    text (par défaut), json ou csv\n"
+    "  --batch            un site par ligne sur l'entrée standard :\n"
+    "                     lon,lat,pos[,offset] ; pour chacun une ligne en sortie,\n"
+    "                     json (par défaut) ou csv\n"
+    "  --list             les satellites de la liste et leurs positions\n"
+    "Ils donnent l'azimut vrai et à la boussole (déclinaison du modèle WMM2025),\n"
+    "l'élévation, l'inclinaison du LNB, la distance du satellite, l'angle du support\n"
+    "et les heures où le soleil est dans l'axe de l'antenne, pour régler le cap sur\n"
+    "l'ombre. Statut de sortie : 1 pour une valeur hors limites, 2 pour un usage\n"
+    "erroné.\n"
+    "\n"
     "Variables d'environnement :\n"
     "  TERM           le type du terminal (couleurs, curseur, touches)\n"
     "  COLORTERM      truecolor ou 24bit : les couleurs exactes de l'écran PC\n"
@@ -47,31 +73,45 @@ constexpr std::string_view usage =
 
 }  // namespace
 
-std::optional<CommandLineReply> reply_to_command_line(std::span<const std::string_view> arguments) {
+std::string unknown_argument_message(std::string_view argument) {
+    return "orbical : argument inconnu « " + printable(argument) +
+           " » ; orbical --help donne l'usage.";
+}
+
+std::optional<CommandLineReply> reply_to_command_line(std::span<const std::string_view> arguments,
+                                                      const CommandLineInput& input) {
+    if (asks_for_figures(arguments)) return figures_reply(arguments, input);
     for (const std::string_view argument : arguments) {
         if (argument != "--help" && argument != "-h" && argument != "--version")
-            return CommandLineReply{CommandLineReply::Stream::error,
-                                    "orbical : argument inconnu « " + printable(argument) +
-                                        " » ; orbical --help donne l'usage.\n",
-                                    2};
+            return CommandLineReply{
+                CommandLineReply::Stream::error, unknown_argument_message(argument) + "\n", 2, {}};
     }
     if (arguments.empty()) return std::nullopt;
     if (arguments.front() == "--version")
         return CommandLineReply{CommandLineReply::Stream::output,
-                                std::string("orbical ") + program_version + "\n", 0};
-    return CommandLineReply{CommandLineReply::Stream::output, std::string(usage), 0};
+                                std::string("orbical ") + program_version + "\n",
+                                0,
+                                {}};
+    return CommandLineReply{CommandLineReply::Stream::output, std::string(usage), 0, {}};
 }
 
 std::string printable(std::string_view argument) {
+    const auto escape = [](std::string& text, unsigned char code) {
+        char escaped[5];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X", code);
+        text += escaped;
+    };
     std::string text;
-    for (const char c : argument) {
-        const auto code = static_cast<unsigned char>(c);
-        if (code < 0x20 || code == 0x7f) {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", code);
-            text += escaped;
+    for (std::size_t i = 0; i < argument.size();) {
+        const std::size_t start = i;
+        const char32_t c = detail::next_utf8(argument, i);
+        const std::string_view bytes = argument.substr(start, i - start);
+        if (c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F)) {
+            escape(text, static_cast<unsigned char>(c));  // C0, DEL and C1 controls
+        } else if (c == U'\uFFFD' && bytes != "\uFFFD") {
+            for (const char byte : bytes) escape(text, static_cast<unsigned char>(byte));
         } else {
-            text += c;
+            text += bytes;
         }
     }
     return text;

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "app/joined_text.h"
 #include "figures/sun_times.h"
 
 namespace orbical {
@@ -14,14 +16,49 @@ namespace {
 
 constexpr std::string_view magnetic_model_name = "WMM2025";
 
-// A figure to a fixed number of decimals, never "-0.0". The program never sets LC_NUMERIC,
-// so printf's point is the full stop.
+// A text being written into a buffer of its own: a batch writes millions of figures, where
+// growing a string a character at a time costs more than the figures.
+class Text {
+public:
+    void put(char c) { data_[size_++] = c; }
+    void put(std::string_view text) {
+        text.copy(data_ + size_, text.size());
+        size_ += text.size();
+    }
+    std::string_view view() const { return {data_, size_}; }
+
+private:
+    // The longest: a JSON object with two sun times, under 400 bytes.
+    char data_[640];
+    std::size_t size_ = 0;
+};
+
+// A figure to a fixed number of decimals (0 or 1), digit by digit (printf would also follow
+// the locale's decimal point). Never "-0.0".
+void put_fixed(Text& out, double value, int decimals) {
+    const double scale = decimals == 1 ? 10.0 : 1.0;
+    long long units = std::llround(value * scale);
+    if (units < 0) {
+        out.put('-');
+        units = -units;
+    }
+    char digits[24];
+    int n = 0;
+    long long rest = decimals == 1 ? units / 10 : units;
+    do {
+        digits[n++] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest > 0);
+    while (n > 0) out.put(digits[--n]);
+    if (decimals == 1) {
+        out.put('.');
+        out.put(static_cast<char>('0' + units % 10));
+    }
+}
 std::string fixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string s(text);
-    if (s.front() == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
-    return s;
+    Text text;
+    put_fixed(text, value, decimals);
+    return std::string(text.view());
 }
 std::string degrees(double value) {
     return fixed(value, 1);
@@ -29,20 +66,22 @@ std::string degrees(double value) {
 std::string whole(double value) {
     return fixed(value, 0);
 }
-// A value as given: the fewest digits that read back as the same number.
+// A value as given: the fewest decimals that read back as the same number, without an
+// exponent (60, not 6e+01).
 std::string shortest(double value) {
-    char text[64];
-    for (int digits = 1; digits <= 17; ++digits) {
-        std::snprintf(text, sizeof text, "%.*g", digits, value);
+    char text[400];
+    for (int decimals = 0; decimals <= 17; ++decimals) {
+        std::snprintf(text, sizeof text, "%.*f", decimals, value);
         if (!std::isfinite(value) || std::strtod(text, nullptr) == value) break;
     }
     return text;
 }
 
-std::string two_digits(long value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02ld", value);
-    return text;
+void append_digits(std::string& out, long value, int width) {
+    char digits[8];
+    for (int i = width - 1; i >= 0; --i, value /= 10)
+        digits[i] = static_cast<char>('0' + value % 10);
+    out.append(digits, static_cast<std::size_t>(width));
 }
 
 struct Clock {
@@ -58,38 +97,135 @@ Clock clock_of(double seconds) {
 }
 std::string hours_minutes(double seconds) {
     const Clock c = clock_of(seconds);
-    return two_digits(c.hour) + ":" + two_digits(c.minute);
+    std::string text;
+    append_digits(text, c.hour, 2);
+    text += ':';
+    append_digits(text, c.minute, 2);
+    return text;
 }
 
-// The figures as named fields, in the order of the JSON object and the CSV columns; each
-// value already written as JSON (null when absent).
-struct Field {
-    std::string_view name;
-    std::string value;
+// The figures, in the order of the JSON object and of the CSV columns, to one of the
+// writers below.
+template <class Out>
+void write_figures(Out& out, const InstallationFigures& f) {
+    const auto screen = [&](int ScreenFigures::*part) {
+        return f.screen ? std::optional<double>((*f.screen).*part) : std::nullopt;
+    };
+    out.number("azimuth", f.azimuth, 1);
+    out.number("azimuth_from_south", f.azimuth_from_south, 1);
+    out.number("magnetic_azimuth", f.magnetic_azimuth, 1);
+    out.number("declination", f.declination, 1);
+    out.text("magnetic_model", magnetic_model_name);
+    out.number("elevation", f.elevation, 1);
+    out.boolean("below_horizon", f.below_horizon);
+    out.number("skew", f.skew, 1);
+    out.number("range_km", f.range_km, 0);
+    out.number("bracket_elevation", f.bracket_elevation, 1);
+    out.times("sun_times", f.sun_times);
+    out.number("screen_azimuth", screen(&ScreenFigures::azimuth), 0);
+    out.number("screen_elevation", screen(&ScreenFigures::elevation), 0);
+}
+
+// One JSON object; an absent figure is null.
+struct JsonWriter {
+    Text& out;
+    bool first = true;
+    void key(std::string_view name) {
+        out.put(first ? "{\"" : ",\"");
+        first = false;
+        out.put(name);
+        out.put("\":");
+    }
+    void number(std::string_view name, std::optional<double> value, int decimals) {
+        key(name);
+        if (value)
+            put_fixed(out, *value, decimals);
+        else
+            out.put("null");
+    }
+    void text(std::string_view name, std::string_view value) {
+        key(name);
+        out.put('"');
+        out.put(value);
+        out.put('"');
+    }
+    void boolean(std::string_view name, bool value) {
+        key(name);
+        out.put(value ? "true" : "false");
+    }
+    void times(std::string_view name, const std::vector<double>& moments) {
+        key(name);
+        out.put('[');
+        for (std::size_t i = 0; i < moments.size(); ++i) {
+            if (i) out.put(',');
+            out.put('"');
+            out.put(utc_time_text(moments[i]));
+            out.put('"');
+        }
+        out.put(']');
+    }
 };
 
-std::vector<Field> fields(const InstallationFigures& f) {
-    std::string sun = "[";
-    for (const double t : f.sun_times) {
-        if (sun.size() > 1) sun += ',';
-        sun += '"' + utc_time_text(t) + '"';
+// One CSV line; an absent figure is an empty cell, the sun's hours are apart by blanks.
+struct CsvWriter {
+    Text& out;
+    bool first = true;
+    void cell() {
+        if (!first) out.put(',');
+        first = false;
     }
-    sun += ']';
-    return {
-        {"azimuth", degrees(f.azimuth)},
-        {"azimuth_from_south", degrees(f.azimuth_from_south)},
-        {"magnetic_azimuth", degrees(f.magnetic_azimuth)},
-        {"declination", degrees(f.declination)},
-        {"magnetic_model", '"' + std::string(magnetic_model_name) + '"'},
-        {"elevation", degrees(f.elevation)},
-        {"below_horizon", f.below_horizon ? "true" : "false"},
-        {"skew", degrees(f.skew)},
-        {"range_km", whole(f.range_km)},
-        {"bracket_elevation", f.bracket_elevation ? degrees(*f.bracket_elevation) : "null"},
-        {"sun_times", sun},
-        {"screen_azimuth", f.screen ? std::to_string(f.screen->azimuth) : "null"},
-        {"screen_elevation", f.screen ? std::to_string(f.screen->elevation) : "null"},
-    };
+    void number(std::string_view, std::optional<double> value, int decimals) {
+        cell();
+        if (value) put_fixed(out, *value, decimals);
+    }
+    void text(std::string_view, std::string_view value) {
+        cell();
+        out.put(value);
+    }
+    void boolean(std::string_view, bool value) {
+        cell();
+        out.put(value ? "true" : "false");
+    }
+    void times(std::string_view, const std::vector<double>& moments) {
+        cell();
+        for (std::size_t i = 0; i < moments.size(); ++i) {
+            if (i) out.put(' ');
+            out.put(utc_time_text(moments[i]));
+        }
+    }
+};
+
+// The CSV header: the names alone.
+struct HeaderWriter {
+    Text& out;
+    bool first = true;
+    void name(std::string_view name) {
+        if (!first) out.put(',');
+        first = false;
+        out.put(name);
+    }
+    void number(std::string_view n, std::optional<double>, int) { name(n); }
+    void text(std::string_view n, std::string_view) { name(n); }
+    void boolean(std::string_view n, bool) { name(n); }
+    void times(std::string_view n, const std::vector<double>&) { name(n); }
+};
+
+// The refused value of a query, as the page would have typed it.
+std::string refused_value(const FiguresQuery& q, FiguresRefusal refusal) {
+    switch (refusal) {
+        case FiguresRefusal::latitude:
+            return shortest(q.latitude);
+        case FiguresRefusal::longitude:
+            return shortest(q.longitude);
+        case FiguresRefusal::satellite:
+            return shortest(q.satellite);
+        case FiguresRefusal::offset:
+            return shortest(q.offset.value_or(0.0));
+        case FiguresRefusal::date:
+        case FiguresRefusal::magnetic_model_date:
+            break;
+    }
+    return date_text(q.date);
 }
 
 std::string json_string(std::string_view text) {
@@ -101,139 +237,158 @@ std::string json_string(std::string_view text) {
     return s + '"';
 }
 
-// A CSV cell from a JSON value: no quotes, no brackets; a list's items apart by blanks.
-std::string csv_cell(std::string_view value) {
-    if (value == "null" || value == "[]") return {};
-    std::string cell;
-    for (const char c : value) {
-        if (c == '"' || c == '[' || c == ']') continue;
-        cell += c == ',' ? ' ' : c;
-    }
-    return cell;
-}
-
 std::string coordinate(double value, char positive, char negative) {
-    return shortest(std::abs(value)) + "° " + (value < 0 ? negative : positive);
+    const char side[] = {value < 0 ? negative : positive, '\0'};
+    return joined({shortest(std::abs(value)), "° ", side});
 }
 
 }  // namespace
 
+std::string degrees_text(double degrees) {
+    return fixed(degrees, 1);
+}
+
 std::string date_text(const CivilDate& d) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
+    std::string text;
+    append_digits(text, d.year, 4);
+    text += '-';
+    append_digits(text, d.month, 2);
+    text += '-';
+    append_digits(text, d.day, 2);
     return text;
 }
 
 std::string utc_time_text(double utc_seconds) {
     const Clock c = clock_of(utc_seconds);
-    return date_text(c.date) + "T" + two_digits(c.hour) + ":" + two_digits(c.minute) + ":" +
-           two_digits(c.second) + "Z";
+    std::string text = date_text(c.date);
+    text += 'T';
+    append_digits(text, c.hour, 2);
+    text += ':';
+    append_digits(text, c.minute, 2);
+    text += ':';
+    append_digits(text, c.second, 2);
+    text += 'Z';
+    return text;
 }
 
-std::string figures_json(const FiguresQuery&, const InstallationFigures& figures) {
-    std::string json = "{";
-    for (const Field& field : fields(figures)) {
-        if (json.size() > 1) json += ',';
-        json += '"' + std::string(field.name) + "\":" + field.value;
-    }
-    return json + "}";
+void append_figures_json(std::string& out, const InstallationFigures& figures) {
+    Text text;
+    JsonWriter writer{text};
+    write_figures(writer, figures);
+    text.put('}');
+    out += text.view();
+}
+
+std::string figures_json(const InstallationFigures& figures) {
+    std::string json;
+    append_figures_json(json, figures);
+    return json;
 }
 
 std::string figures_json(const FiguresQuery& query) {
     const FiguresAnswer answer = installation_figures(query);
     if (!answer.figures)
-        return "{\"error\":" + json_string(refusal_message(query, answer.refusal)) + "}";
-    return figures_json(query, *answer.figures);
+        return "{\"error\":" +
+               json_string(refusal_message(answer.refusal, refused_value(query, answer.refusal))) +
+               "}";
+    return figures_json(*answer.figures);
 }
 
 std::string figures_csv_header() {
-    std::string header;
-    for (const Field& field : fields(InstallationFigures{})) {
-        if (!header.empty()) header += ',';
-        header += field.name;
-    }
-    return header;
+    Text text;
+    HeaderWriter writer{text};
+    write_figures(writer, InstallationFigures{});
+    return std::string(text.view());
 }
 
-std::string figures_csv(const FiguresQuery&, const InstallationFigures& figures) {
+void append_figures_csv(std::string& out, const InstallationFigures& figures) {
+    Text text;
+    CsvWriter writer{text};
+    write_figures(writer, figures);
+    out += text.view();
+}
+
+std::string figures_csv(const InstallationFigures& figures) {
     std::string line;
-    bool first = true;
-    for (const Field& field : fields(figures)) {
-        if (!first) line += ',';
-        first = false;
-        line += csv_cell(field.value);
-    }
+    append_figures_csv(line, figures);
     return line;
 }
 
 std::string figures_text(const FiguresQuery& q, const InstallationFigures& f) {
-    std::string t;
-    t += "Lieu de l'antenne : longitude " + coordinate(q.longitude, 'E', 'O') + ", latitude " +
-         coordinate(q.latitude, 'N', 'S') + "\n";
-    t += "Satellite         : " + coordinate(q.satellite, 'E', 'O') + " ; date " +
-         date_text(q.date) + "\n";
-    t += "Azimut vrai       : " + degrees(f.azimuth) + "° (";
-    if (degrees(f.azimuth_from_south) == "0.0")
+    std::string t =
+        joined({"Lieu de l'antenne : longitude ", coordinate(q.longitude, 'E', 'O'), ", latitude ",
+                coordinate(q.latitude, 'N', 'S'), "\n",
+                "Satellite         : ", coordinate(q.satellite, 'E', 'O'), " ; date ",
+                date_text(q.date), "\n", "Azimut vrai       : ", degrees(f.azimuth), "° ("});
+    const std::string from_south = degrees(std::abs(f.azimuth_from_south));
+    if (from_south == "0.0")
         t += "plein sud";
-    else if (f.azimuth_from_south > 0)
-        t += degrees(f.azimuth_from_south) + "° à l'est du sud";
     else
-        t += degrees(-f.azimuth_from_south) + "° à l'ouest du sud";
-    t += ")\n";
-    t += "Déclinaison       : " + degrees(std::abs(f.declination)) + "° " +
-         (f.declination < 0 ? "O" : "E") + " (" + std::string(magnetic_model_name) + ")\n";
-    t += "Azimut magnétique : " + degrees(f.magnetic_azimuth) + "° (à la boussole)\n";
+        t += joined(
+            {from_south, f.azimuth_from_south > 0 ? "° à l'est du sud" : "° à l'ouest du sud"});
+    t += joined({")\nDéclinaison       : ", degrees(std::abs(f.declination)),
+                 f.declination < 0 ? "° O (" : "° E (", magnetic_model_name, ")\n",
+                 "Azimut magnétique : ", degrees(f.magnetic_azimuth), "° (à la boussole)\n"});
     if (f.below_horizon) {
         t += "Le satellite se trouve sous l'horizon!!\n";
     } else {
-        t += "Élévation         : " + degrees(f.elevation) + "°\n";
+        t += joined({"Élévation         : ", degrees(f.elevation), "°\n"});
         if (f.bracket_elevation)
-            t += "Angle du support  : " + degrees(*f.bracket_elevation) + "° (antenne offset de " +
-                 degrees(f.elevation - *f.bracket_elevation) + "°)\n";
+            t += joined({"Angle du support  : ", degrees(*f.bracket_elevation),
+                         "° (antenne offset de ", degrees(f.elevation - *f.bracket_elevation),
+                         "°)\n"});
         const bool clockwise = f.skew >= 0;
-        t += "Inclinaison LNB   : " + degrees(std::abs(f.skew)) + "°";
+        t += joined({"Inclinaison LNB   : ", degrees(std::abs(f.skew)), "°"});
         if (degrees(f.skew) == "0.0")
             t += " (aucune)\n";
         else
-            t += std::string("\n  vu de derrière l'antenne, tourner dans le sens ") +
-                 (clockwise ? "horaire" : "antihoraire") +
-                 "\n  vu de devant l'antenne, tourner dans le sens " +
-                 (clockwise ? "antihoraire" : "horaire") + "\n";
-        t += "Distance          : " + whole(f.range_km) + " km\n";
-        t += "Soleil dans l'axe : ";
+            t += joined({"\n  vu de derrière l'antenne, tourner dans le sens ",
+                         clockwise ? "horaire" : "antihoraire",
+                         "\n  vu de devant l'antenne, tourner dans le sens ",
+                         clockwise ? "antihoraire" : "horaire", "\n"});
+        t += joined({"Distance          : ", whole(f.range_km), " km\n", "Soleil dans l'axe : "});
         if (f.sun_times.empty()) t += "jamais ce jour-là";
-        for (std::size_t i = 0; i < f.sun_times.size(); ++i) {
-            if (i) t += ", ";
-            t += hours_minutes(f.sun_times[i]) + " UTC (" +
-                 hours_minutes(mean_solar_time(f.sun_times[i], q.longitude)) +
-                 " heure solaire du lieu)";
-        }
+        for (std::size_t i = 0; i < f.sun_times.size(); ++i)
+            t += joined({i ? ", " : "", hours_minutes(f.sun_times[i]), " UTC (",
+                         hours_minutes(mean_solar_time(f.sun_times[i], q.longitude)),
+                         " heure solaire du lieu)"});
         t += "\n";
     }
     if (f.screen)
-        t += "Écran de résultats : azimut " + std::to_string(f.screen->azimuth) + ", site " +
-             std::to_string(f.screen->elevation) + "\n";
+        t += joined({"Écran de résultats : azimut ", std::to_string(f.screen->azimuth), ", site ",
+                     std::to_string(f.screen->elevation), "\n"});
     return t;
 }
 
-std::string refusal_message(const FiguresQuery& q, FiguresRefusal refusal) {
+std::string refusal_message(FiguresRefusal refusal, std::string_view typed) {
+    std::string_view what, why;
     switch (refusal) {
         case FiguresRefusal::latitude:
-            return "orbical : latitude « " + shortest(q.latitude) +
-                   " » hors limites : elle doit être comprise entre -90 et 90 degrés.";
+            what = "latitude ";
+            why = " hors limites : elle est comprise entre -90 et 90 degrés";
+            break;
         case FiguresRefusal::longitude:
-            return "orbical : longitude « " + shortest(q.longitude) + " » invalide.";
+            what = "longitude ";
+            why = " hors limites";
+            break;
         case FiguresRefusal::satellite:
-            return "orbical : position orbitale « " + shortest(q.satellite) + " » invalide.";
+            what = "position orbitale ";
+            why = " hors limites";
+            break;
         case FiguresRefusal::offset:
-            return "orbical : angle d'offset « " + shortest(*q.offset) + " » invalide.";
+            what = "angle d'offset ";
+            why = " hors limites : il est compris entre -90 et 90 degrés";
+            break;
         case FiguresRefusal::date:
-            return "orbical : date « " + date_text(q.date) + " » inexistante.";
+            what = "date ";
+            why = " : ce jour n'existe pas";
+            break;
         case FiguresRefusal::magnetic_model_date:
-            return "orbical : date « " + date_text(q.date) +
-                   " » hors de la période du modèle magnétique WMM2025 (2025.0 à 2030.0).";
+            what = "date ";
+            why = " hors de la période du modèle magnétique WMM2025 (2025.0 à 2030.0)";
+            break;
     }
-    return {};
+    return joined({what, "« ", typed, " »", why});
 }
 
 }  // namespace orbical

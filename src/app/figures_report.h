@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "figures/installation_figures.h"
 
@@ -14,14 +15,20 @@ std::string figures_json(const FiguresQuery& query);
 
 // The same figures as one CSV line under figures_csv_header() (neither has a line end).
 std::string figures_csv_header();
-std::string figures_csv(const FiguresQuery& query, const InstallationFigures& figures);
-std::string figures_json(const FiguresQuery& query, const InstallationFigures& figures);
+std::string figures_csv(const InstallationFigures& figures);
+std::string figures_json(const InstallationFigures& figures);
+// The same, added to the end of out.
+void append_figures_csv(std::string& out, const InstallationFigures& figures);
+void append_figures_json(std::string& out, const InstallationFigures& figures);
 
 // The French text block a person reads, each line ended.
 std::string figures_text(const FiguresQuery& query, const InstallationFigures& figures);
 
-// The one French line (no line end) that says which value was refused and why.
-std::string refusal_message(const FiguresQuery& query, FiguresRefusal refusal);
+// What to say of a refused value (no line end), naming it as typed.
+std::string refusal_message(FiguresRefusal refusal, std::string_view typed);
+
+// Degrees to one decimal with a full stop, never "-0.0".
+std::string degrees_text(double degrees);
 
 // A date as AAAA-MM-JJ and a moment as an ISO 8601 UTC time to the second.
 std::string date_text(const CivilDate& date);

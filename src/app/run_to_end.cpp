@@ -2,11 +2,13 @@
 
 #include <cstdio>
 #include <exception>
+#include <string>
 
 #include "app/run_program.h"
 #include "console/text_console.h"
 #include "state/program_state.h"
 #include "terminal/byte_terminal.h"
+#include "terminal/locale_charset.h"
 
 namespace orbical {
 
@@ -19,7 +21,8 @@ int run_to_end(const TerminalMaker& make_terminal, const std::function<void(Term
     } catch (const TerminalLost&) {
         return 1;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "orbical : %s\n", error.what());
+        const std::string message = std::string("orbical : ") + error.what() + "\n";
+        std::fputs(to_locale_text(message).c_str(), stderr);
         return 1;
     }
     return 0;

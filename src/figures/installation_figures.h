@@ -13,6 +13,9 @@ struct FiguresQuery {
     double satellite = 0.0;                  // the orbital position, degrees east
     CivilDate date{2025, 1, 1};
     std::optional<double> offset;  // the offset dish's offset angle, degrees
+    // The sun's hours cost more than every other figure together: a caller that has no use
+    // for them can leave them out.
+    bool with_sun_times = true;
 };
 
 // What the results screen shows for the same values typed: whole degrees.

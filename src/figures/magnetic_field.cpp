@@ -1,14 +1,13 @@
 #include "figures/magnetic_field.h"
 
 #include <cmath>
-#include <numbers>
+
+#include "figures/angles.h"
 
 namespace orbical {
 
 namespace {
 
-constexpr double to_radians = std::numbers::pi / 180.0;
-constexpr double to_degrees = 180.0 / std::numbers::pi;
 constexpr int degree = wmm2025_degree;
 constexpr double reference_radius = 6371.2;  // km, the model's
 // WGS 84.
@@ -43,6 +42,21 @@ const SchmidtFactors& schmidt() {
     return factors;
 }
 
+// The Legendre recursion's factors ((n-1)^2 - m^2) / ((2n-1)(2n-3)), for m up to n - 2.
+struct RecursionFactors {
+    double k[degree + 1][degree + 1]{};
+    RecursionFactors() {
+        for (int n = 2; n <= degree; ++n)
+            for (int m = 0; m <= n - 2; ++m)
+                k[n][m] = ((n - 1.0) * (n - 1.0) - m * m) / ((2.0 * n - 1.0) * (2.0 * n - 3.0));
+    }
+};
+
+const RecursionFactors& recursion_factors() {
+    static const RecursionFactors factors;
+    return factors;
+}
+
 }  // namespace
 
 bool magnetic_model_covers(double year) {
@@ -50,13 +64,16 @@ bool magnetic_model_covers(double year) {
 }
 
 MagneticField::MagneticField(double year) {
+    // Kept order by order (m, then n), as declination sums them.
     const double elapsed = year - wmm2025_epoch;
     const auto& s = schmidt().s;
-    for (std::size_t i = 0; i < wmm2025_coefficient_count; ++i) {
-        const GaussCoefficient& c = wmm2025_coefficients[i];
-        g_[i] = (c.g + elapsed * c.dg) * s[i];
-        h_[i] = (c.h + elapsed * c.dh) * s[i];
-    }
+    std::size_t i = 0;
+    for (int m = 0; m <= degree; ++m)
+        for (int n = std::max(m, 1); n <= degree; ++n, ++i) {
+            const GaussCoefficient& c = wmm2025_coefficients[index(n, m)];
+            g_[i] = (c.g + elapsed * c.dg) * s[index(n, m)];
+            h_[i] = (c.h + elapsed * c.dh) * s[index(n, m)];
+        }
 }
 
 double MagneticField::declination(double latitude, double longitude, double height_km) const {
@@ -68,58 +85,67 @@ double MagneticField::declination(double latitude, double longitude, double heig
         semi_major_axis / std::sqrt(1.0 - eccentricity_squared * sin_phi * sin_phi);
     const double p = (normal_radius + height_km) * cos_phi;
     const double z = (normal_radius * (1.0 - eccentricity_squared) + height_km) * sin_phi;
-    const double r = std::hypot(p, z);
+    const double r = std::sqrt(p * p + z * z);
     // The colatitude's cosine and sine; at a pole the sine is kept off 0, where the
     // declination has no meaning but must not be a NaN.
     const double cos_theta = z / r;
     const double sin_theta = std::max(p / r, 1e-12);
     const double lambda = longitude * to_radians;
 
-    // Gauss-normalised P(n, m)(cos theta) and their derivatives in theta, by recursion.
-    std::array<std::array<double, degree + 1>, degree + 1> pnm{}, dpnm{};
-    pnm[0][0] = 1.0;
-    for (int n = 1; n <= degree; ++n) {
-        for (int m = 0; m <= n; ++m) {
-            if (m == n) {
-                pnm[n][n] = sin_theta * pnm[n - 1][n - 1];
-                dpnm[n][n] = sin_theta * dpnm[n - 1][n - 1] + cos_theta * pnm[n - 1][n - 1];
-            } else {
-                const double k =
-                    n == 1 ? 0.0
-                           : ((n - 1.0) * (n - 1.0) - m * m) / ((2.0 * n - 1.0) * (2.0 * n - 3.0));
-                const double before = n >= 2 ? pnm[n - 2][m] : 0.0;
-                const double d_before = n >= 2 ? dpnm[n - 2][m] : 0.0;
-                pnm[n][m] = cos_theta * pnm[n - 1][m] - k * before;
-                dpnm[n][m] = cos_theta * dpnm[n - 1][m] - sin_theta * pnm[n - 1][m] - k * d_before;
-            }
-        }
+    // cos(m lambda) and sin(m lambda) by the angle-addition formulas.
+    double cos_m[degree + 1], sin_m[degree + 1];
+    cos_m[0] = 1.0;
+    sin_m[0] = 0.0;
+    const double cos_lambda = std::cos(lambda), sin_lambda = std::sin(lambda);
+    for (int m = 1; m <= degree; ++m) {
+        cos_m[m] = cos_m[m - 1] * cos_lambda - sin_m[m - 1] * sin_lambda;
+        sin_m[m] = sin_m[m - 1] * cos_lambda + cos_m[m - 1] * sin_lambda;
     }
+    // (a / r)^(n + 2).
+    double radius_power[degree + 1];
+    radius_power[0] = reference_radius / r * (reference_radius / r);
+    for (int n = 1; n <= degree; ++n)
+        radius_power[n] = radius_power[n - 1] * (reference_radius / r);
 
-    std::array<double, degree + 1> cos_m{}, sin_m{};
-    for (int m = 0; m <= degree; ++m) {
-        cos_m[m] = std::cos(m * lambda);
-        sin_m[m] = std::sin(m * lambda);
-    }
-
-    // North (x), east (y) and down (z) in the spherical frame.
+    // North (x), east (y) and down (z) in the spherical frame, order by order: for each m the
+    // Gauss-normalised P(n, m)(cos theta) and its derivative in theta follow from the two
+    // before them in n, starting from P(m, m) on the diagonal.
+    const auto& k = recursion_factors().k;
     double north = 0.0, east = 0.0, down = 0.0;
-    double radius_power = reference_radius / r * (reference_radius / r);
-    for (int n = 1; n <= degree; ++n) {
-        radius_power *= reference_radius / r;
-        for (int m = 0; m <= n; ++m) {
-            const std::size_t i = index(n, m);
+    double diagonal = 1.0, diagonal_derivative = 0.0;  // P(m, m) and its derivative
+    std::size_t i = 0;
+    for (int m = 0; m <= degree; ++m) {
+        if (m > 0) {
+            diagonal_derivative = sin_theta * diagonal_derivative + cos_theta * diagonal;
+            diagonal *= sin_theta;
+        }
+        double p_nm = diagonal, dp_nm = diagonal_derivative;  // at n = m
+        double p_before = 0.0, dp_before = 0.0;               // at n - 1
+        for (int n = m; n <= degree; ++n) {
+            if (n > m) {
+                const double next = cos_theta * p_nm - k[n][m] * p_before;
+                const double d_next = cos_theta * dp_nm - sin_theta * p_nm - k[n][m] * dp_before;
+                p_before = p_nm;
+                dp_before = dp_nm;
+                p_nm = next;
+                dp_nm = d_next;
+            }
+            if (n == 0) continue;
             const double cosine_part = g_[i] * cos_m[m] + h_[i] * sin_m[m];
             const double sine_part = g_[i] * sin_m[m] - h_[i] * cos_m[m];
-            north += radius_power * cosine_part * dpnm[n][m];
-            east += radius_power * m * sine_part * pnm[n][m];
-            down -= radius_power * (n + 1) * cosine_part * pnm[n][m];
+            ++i;
+            north += radius_power[n] * cosine_part * dp_nm;
+            east += radius_power[n] * m * sine_part * p_nm;
+            down -= radius_power[n] * (n + 1) * cosine_part * p_nm;
         }
     }
     east /= sin_theta;
     // The north component turned from the geocentric to the geodetic frame; the east
     // component is the same in both, and only their ratio matters here.
-    const double psi = std::asin(z / r) - phi;
-    const double geodetic_north = north * std::cos(psi) - down * std::sin(psi);
+    // psi = geocentric latitude - geodetic latitude, from their sines and cosines.
+    const double sin_psi = z / r * cos_phi - p / r * sin_phi;
+    const double cos_psi = p / r * cos_phi + z / r * sin_phi;
+    const double geodetic_north = north * cos_psi - down * sin_psi;
     return std::atan2(east, geodetic_north) * to_degrees;
 }
 

@@ -23,6 +23,7 @@ public:
     double declination(double latitude, double longitude, double height_km = 0.0) const;
 
 private:
+    // Schmidt semi-normalised and brought to the date, order by order.
     std::array<double, wmm2025_coefficient_count> g_{}, h_{};
 };
 

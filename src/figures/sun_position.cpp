@@ -1,14 +1,13 @@
 #include "figures/sun_position.h"
 
 #include <cmath>
-#include <numbers>
+
+#include "figures/angles.h"
 
 namespace orbical {
 
 namespace {
 
-constexpr double to_radians = std::numbers::pi / 180.0;
-constexpr double to_degrees = 180.0 / std::numbers::pi;
 constexpr double unix_epoch_julian_day = 2440587.5;
 constexpr double j2000 = 2451545.0;
 // Terrestrial time runs ahead of UTC by about 69 s in these years; the sun moves 0.0008
@@ -16,11 +15,6 @@ constexpr double j2000 = 2451545.0;
 constexpr double terrestrial_ahead_seconds = 69.0;
 // The sun's horizontal parallax, degrees.
 constexpr double solar_parallax = 8.794 / 3600.0;
-
-double in_circle(double degrees) {
-    const double d = std::fmod(degrees, 360.0);
-    return d < 0.0 ? d + 360.0 : d;
-}
 
 }  // namespace
 
@@ -66,7 +60,7 @@ SunDirection sun_direction(const SunPlace& place, double latitude, double longit
         std::sin(delta) * std::sin(phi) + std::cos(delta) * std::cos(phi) * std::cos(hour_angle);
     SunDirection d{};
     d.azimuth = in_circle(std::atan2(east, north) * to_degrees);
-    const double geocentric = std::atan2(up, std::hypot(east, north)) * to_degrees;
+    const double geocentric = std::atan2(up, std::sqrt(east * east + north * north)) * to_degrees;
     // Seen from the earth's surface rather than its centre the sun stands a little lower.
     d.altitude = geocentric - solar_parallax * std::cos(geocentric * to_radians);
     return d;

@@ -2,26 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "figures/angles.h"
 #include "figures/sun_position.h"
 
 namespace orbical {
 
 namespace {
 
-constexpr double to_radians = std::numbers::pi / 180.0;
-constexpr double to_degrees = 180.0 / std::numbers::pi;
 constexpr double day_seconds = 86400.0;
 // The hour angle's rate, degrees a second: a turn in a solar day.
 constexpr double hour_angle_rate = 360.0 / day_seconds;
-
-double half_turn(double degrees) {
-    double d = std::fmod(degrees, 360.0);
-    if (d > 180.0) d -= 360.0;
-    if (d <= -180.0) d += 360.0;
-    return d;
-}
 
 double hour_angle(const SunPlace& place, double longitude) {
     return place.sidereal_time + longitude - place.right_ascension;
@@ -35,7 +26,7 @@ bool hour_angle_at(double azimuth, double latitude, double declination, int bran
     const double b = std::sin(latitude * to_radians) * std::sin(azimuth * to_radians);
     const double c = std::tan(declination * to_radians) * std::cos(latitude * to_radians) *
                      std::sin(azimuth * to_radians);
-    const double r = std::hypot(a, b);
+    const double r = std::sqrt(a * a + b * b);
     if (r < 1e-12 || std::abs(c) > r) return false;
     const double angle = std::asin(c / r) * to_degrees;
     const double phase = std::atan2(b, a) * to_degrees;
@@ -46,13 +37,13 @@ bool hour_angle_at(double azimuth, double latitude, double declination, int bran
 }  // namespace
 
 double mean_solar_time(double utc_seconds, double longitude) {
-    return utc_seconds + longitude / hour_angle_rate;
+    return utc_seconds + meridian(longitude) / hour_angle_rate;
 }
 
 std::vector<double> sun_at_azimuth(const CivilDate& date, double latitude, double longitude,
                                    double azimuth) {
     const double day_start =
-        static_cast<double>(days_since_epoch(date)) * day_seconds - longitude / hour_angle_rate;
+        mean_solar_time(static_cast<double>(days_since_epoch(date)) * day_seconds, -longitude);
     std::vector<double> moments;
     for (int branch = 0; branch < 2; ++branch) {
         double t = day_start + day_seconds / 2;

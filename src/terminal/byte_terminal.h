@@ -65,6 +65,8 @@ private:
     // that came.
     void service(std::optional<Clock::time_point> until);
     void take_in();
+    // Reads as read_input does, the text of a multi-byte set made UTF-8.
+    InputRead read_typed(std::span<char> buffer);
     void refuse();
 
     TerminalStyle style_;

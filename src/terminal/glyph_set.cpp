@@ -54,6 +54,16 @@ Glyph line_drawing(char dec) {
     return glyph_of(std::string_view(&dec, 1), Glyph::Set::line_drawing);
 }
 
+// An 8-bit terminal obeys bytes 0x80-0x9F as C1 controls, whatever the character set.
+bool sendable(const std::optional<std::string>& bytes) {
+    if (!bytes || bytes->empty() || bytes->size() > 4) return false;
+    for (const char c : *bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80 && byte <= 0x9F) return false;
+    }
+    return true;
+}
+
 char nearest_ascii(unsigned char code) {
     if (code < 32) return ascii_low[code];
     return code < first_box_code ? ascii_high[code - 127u] : ascii_top[code - 224u];
@@ -83,8 +93,7 @@ GlyphSet GlyphSet::for_charset(const Encoder& encode) {
             glyph = text_glyph(utf8);  // ASCII, which every character set has
         } else if (code >= first_box_code && code < first_box_code + int{box_graphics.size()}) {
             glyph = line_drawing(box_graphics[c - first_box_code]);
-        } else if (const auto bytes = encode(utf8);
-                   bytes && !bytes->empty() && bytes->size() <= 4) {
+        } else if (const auto bytes = encode(utf8); sendable(bytes)) {
             glyph = text_glyph(*bytes);
         } else {
             glyph = text_glyph(std::string(1, nearest_ascii(c)));

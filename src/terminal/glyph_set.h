@@ -1,7 +1,8 @@
 // The bytes that show each code page 437 code on the terminal at hand. A UTF-8 terminal gets
 // every glyph as it is; one in another character set gets the glyphs that set has, lines,
 // corners and blocks from the DEC special graphics set (which every VT100-compatible terminal
-// has: double lines become single ones), and the nearest ASCII character for the rest.
+// has: double lines become single ones), and the nearest ASCII character for the rest, and
+// for a character whose bytes hold a C1 control (0x80-0x9F).
 #pragma once
 
 #include <array>
@@ -26,7 +27,7 @@ struct Glyph {
 class GlyphSet {
 public:
     // A character's bytes in the terminal's character set (the character given as UTF-8), or
-    // nothing when the set lacks it.
+    // nothing when the set lacks it or it must not be used there.
     using Encoder = std::function<std::optional<std::string>(std::string_view utf8)>;
 
     // Every glyph in UTF-8.

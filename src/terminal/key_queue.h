@@ -15,8 +15,9 @@ class KeyQueue {
 public:
     static constexpr std::size_t capacity = 15;
 
-    // Bytes are decoded into the queue only while this holds.
-    bool has_room() const { return size_ < capacity; }
+    // How many keys more it takes; bytes are decoded into the queue only while there is room.
+    std::size_t room() const { return size_ < capacity ? capacity - size_ : 0; }
+    bool has_room() const { return room() > 0; }
     // Adds the key at the end. The byte decoded into the last room can complete two keys (an
     // Alt key cut short, then the key that cut it), so one key more than the capacity is
     // kept; false, and the key dropped, beyond that.

@@ -4,8 +4,10 @@
 #include <langinfo.h>
 
 #include <cctype>
+#include <climits>
 #include <clocale>
 #include <cstdlib>
+#include <cwchar>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,31 +69,75 @@ bool keeps_utf8(std::string_view name) {
            codeset == "utf8";
 }
 
+// Sets the program's locale for character types from the environment: its character set when
+// that is not UTF-8, nothing otherwise.
+const char* other_codeset() {
+    if (keeps_utf8(locale_name())) return nullptr;
+    const char* locale = std::setlocale(LC_CTYPE, "");
+    if (locale == nullptr) return nullptr;
+    const std::string_view name = locale;
+    if (name == "C" || name == "POSIX") return nullptr;
+    const char* codeset = nl_langinfo(CODESET);
+    if (codeset == nullptr || std::string_view(codeset) == "UTF-8") return nullptr;
+    return codeset;
+}
+
+// The text converted as far as it goes; each byte that does not convert is passed through
+// (keep) or made a question mark.
+std::string convert_text(const char* to, const char* from, std::string_view text, bool keep) {
+    const iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(text);
+    std::string out;
+    const auto bad = [&](char byte) { out += keep ? byte : '?'; };
+    const std::size_t cut = convert_with(cd, text, out, bad);
+    for (const char byte : text.substr(text.size() - cut)) bad(byte);
+    iconv_close(cd);
+    return out;
+}
+
 }  // namespace
 
+std::string to_locale_text(std::string_view utf8) {
+    const char* codeset = other_codeset();
+    if (codeset == nullptr) return std::string(utf8);
+    // What the set lacks, the C library writes as near as it can (e for é) or as '?'.
+    return convert_text((std::string(codeset) + "//TRANSLIT").c_str(), "UTF-8", utf8, false);
+}
+
+std::string from_locale_text(std::string_view bytes) {
+    const char* codeset = other_codeset();
+    return codeset == nullptr ? std::string(bytes) : convert_text("UTF-8", codeset, bytes, true);
+}
+
 LocaleCharset locale_charset() {
-    if (keeps_utf8(locale_name())) return {};
-    const char* locale = std::setlocale(LC_CTYPE, "");
-    if (locale == nullptr) return {};
-    const std::string_view name = locale;
-    if (name == "C" || name == "POSIX") return {};
-    const char* codeset = nl_langinfo(CODESET);
-    if (codeset == nullptr || std::string_view(codeset) == "UTF-8") return {};
+    const char* codeset = other_codeset();
+    if (codeset == nullptr) return {};
     const Converter to_charset(codeset, "UTF-8");
     const Converter from_charset("UTF-8", codeset);
     if (!to_charset.valid() || !from_charset.valid()) return {};
 
     LocaleCharset charset;
     charset.utf8 = false;
-    charset.glyphs = GlyphSet::for_charset([&](std::string_view utf8) { return to_charset(utf8); });
-    // A byte that is a character alone; the bytes of a multi-byte set's characters are none.
+    // The legacy CJK sets make accented letters, Greek and symbols two columns wide.
+    charset.glyphs =
+        GlyphSet::for_charset([&](std::string_view utf8) -> std::optional<std::string> {
+            std::size_t i = 0;
+            const char32_t c = detail::next_utf8(utf8, i);
+            if (c > WCHAR_MAX || wcwidth(static_cast<wchar_t>(c)) != 1) return std::nullopt;
+            return to_charset(utf8);
+        });
+    if (MB_CUR_MAX > 1) {
+        charset.input = LocaleInput(codeset);
+        return charset;
+    }
+    // What each byte is alone.
+    KeyDecoder::SingleByteCharset& typed = charset.typed.emplace();
     for (int byte = 0x80; byte < 0x100; ++byte) {
         const auto utf8 = from_charset(std::string(1, static_cast<char>(byte)));
         if (!utf8 || utf8->empty()) continue;
         std::size_t i = 0;
         const char32_t c = detail::next_utf8(*utf8, i);
-        if (i == utf8->size() && c != U'\uFFFD')
-            charset.typed[static_cast<std::size_t>(byte - 0x80)] = c;
+        if (i == utf8->size() && c != U'\uFFFD') typed[static_cast<std::size_t>(byte - 0x80)] = c;
     }
     return charset;
 }

@@ -3,18 +3,35 @@
 // terminal: UTF-8 is kept there, as for a UTF-8 locale.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "terminal/glyph_set.h"
 #include "terminal/key_decoder.h"
+#include "terminal/locale_input.h"
 
 namespace orbical {
 
 struct LocaleCharset {
     bool utf8 = true;
+    // Each glyph in the set where it has it and it takes one column there, none of its bytes
+    // a C1 control (0x80-0x9F, which an 8-bit terminal obeys); the DEC set or the nearest
+    // ASCII character otherwise.
     GlyphSet glyphs = GlyphSet::utf8();
-    KeyDecoder::SingleByteCharset typed{};  // what typed bytes 0x80-0xFF are, when not UTF-8
+    // In a single-byte set: what typed bytes 0x80-0xFF are.
+    std::optional<KeyDecoder::SingleByteCharset> typed;
+    // In a multi-byte set other than UTF-8: typed text made UTF-8 for the decoder.
+    LocaleInput input;
 };
 
 // Sets the program's locale for character types from the environment and reads it.
 LocaleCharset locale_charset();
+
+// A message for standard output or error, written in the locale's character set.
+std::string to_locale_text(std::string_view utf8);
+// A text from outside (an argument, an environment variable), given in the locale's character
+// set, as UTF-8; a byte that is no character of the set is kept as it is.
+std::string from_locale_text(std::string_view bytes);
 
 }  // namespace orbical

@@ -256,10 +256,12 @@ TerminalMode::TerminalMode(int input_fd, int output_fd, std::string_view hand_ba
         throw std::length_error("terminal sequence too long");
     termios saved{};
     if (tcgetattr(input_fd, &saved) != 0)
-        throw std::runtime_error("cannot read the terminal's mode");
+        throw std::runtime_error("impossible de lire le mode du terminal");
     int wake_pipe[2];
     if (pipe2(wake_pipe, O_NONBLOCK | O_CLOEXEC) != 0)
-        throw std::runtime_error("cannot create the wake-up pipe");
+        throw std::runtime_error(
+            "impossible de cr\xc3\xa9"
+            "er le tube de r\xc3\xa9veil");
 
     classify_signals();
     const HandledSignalsBlocked blocked;

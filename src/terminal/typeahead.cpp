@@ -1,11 +1,15 @@
 #include "terminal/typeahead.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace orbical {
 
 void Typeahead::take_in(const InputSource& read, Clock::time_point now) {
-    while (wants_input() && read_held(read, now).size > 0) decode_held();
+    // Hardly more bytes than keys have room, a key being one byte at least: the rest stays in
+    // the terminal's buffer.
+    while (wants_input() && read_held(read, now, std::max(keys_.room(), least_read)).size > 0)
+        decode_held();
     // Everything that came has found room: a burst of dropped keys, if any, is over.
     if (wants_input()) dropping_ = false;
 }
@@ -42,10 +46,15 @@ bool Typeahead::refuse(const InputSource& read, Clock::time_point now) {
 void Typeahead::drop_waiting(const InputSource& read, Clock::time_point now) {
     do discard_held();
     while (read_held(read, now).size > 0);
+    // A pause after the last of them ends a sequence of theirs: dropped too.
+    if (std::exchange(pause_after_held_, false) && decoder_.pending()) {
+        KeyQueue dropped;
+        decoder_.timeout(dropped);
+    }
 }
 
-InputRead Typeahead::read_held(const InputSource& read, Clock::time_point now) {
-    const InputRead got = read(held_);
+InputRead Typeahead::read_held(const InputSource& read, Clock::time_point now, std::size_t most) {
+    const InputRead got = read(std::span(held_).first(std::min(most, held_.size())));
     if (got.size == 0) return got;
     held_first_ = 0;
     held_size_ = got.size;

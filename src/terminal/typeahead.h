@@ -1,9 +1,9 @@
 // Between the bytes a terminal sends and the keys the program reads: the key decoder, the 15
-// keys of the PC's keyboard buffer, and the bytes read but not yet decoded for want of room.
-// The terminal is read only while the keys have room, so a burst (a paste, keys sent by a
-// script) waits in the terminal's own buffer and arrives whole, however long. Keys are
-// dropped only where the PC drops them: when the program refuses a key while more keys wait
-// than the buffer holds. Pure: the terminal hands it a way to read, and the time.
+// keys of the PC's keyboard buffer, and the bytes read but not yet decoded. The terminal is
+// read only while the keys have room, and for hardly more bytes than that, so a burst (a paste,
+// keys sent by a script) waits in the terminal's own buffer and arrives whole, however long.
+// Keys are dropped only where the PC drops them: when the program refuses a key while more
+// keys wait than the buffer holds. Pure: the terminal hands it a way to read, and the time.
 #pragma once
 
 #include <array>
@@ -35,6 +35,10 @@ class Typeahead {
 public:
     using Clock = std::chrono::steady_clock;
     static constexpr std::size_t read_size = 4096;
+    // The fewest bytes a read is given room for, however few keys fit: enough for a whole
+    // character of any set made UTF-8. What does not fit in the keys waits among the bytes
+    // held.
+    static constexpr std::size_t least_read = 16;
     // How long a lone Escape waits for the rest of a sequence before it counts as the Escape
     // key.
     static constexpr auto escape_timeout = std::chrono::milliseconds(25);
@@ -75,7 +79,9 @@ public:
     void drop_waiting(const InputSource& read, Clock::time_point now);
 
 private:
-    InputRead read_held(const InputSource& read, Clock::time_point now);
+    // Reads at most that many bytes into the held ones, which must all have been decoded.
+    InputRead read_held(const InputSource& read, Clock::time_point now,
+                        std::size_t most = read_size);
     void decode_held();
     // Decodes the bytes held and drops their keys.
     void discard_held();

@@ -62,14 +62,16 @@ TEST(CommandLine, NoArgumentRunsTheProgram) {
 }
 
 // The refusal is one line that points to --help, and an argument carrying control
-// characters cannot drive the terminal through it.
+// characters (C0, DEL, C1 as U+009B) or bytes that are no UTF-8 cannot drive the terminal
+// through it.
 TEST(CommandLine, RefusalIsOneLineWithoutControlCharacters) {
     const auto reply =
-        reply_to_command_line(std::vector<std::string_view>{"\x1b[2J\x07\n\x7f\xc3\xa9"});
+        reply_to_command_line(std::vector<std::string_view>{"\x1b[2J\x07\n\x7f\xc3\xa9\xc2\x9b"
+                                                            "2J\x9d\xc2"});
     ASSERT_TRUE(reply.has_value());
     EXPECT_EQ(reply->text,
-              "orbical : argument inconnu « \\x1B[2J\\x07\\x0A\\x7F\xc3\xa9 » ; orbical --help "
-              "donne l'usage.\n");
+              "orbical : argument inconnu « \\x1B[2J\\x07\\x0A\\x7F\xc3\xa9\\x9B2J\\x9D\\xC2 » ; "
+              "orbical --help donne l'usage.\n");
 }
 
 // What the usage tells: the terminal it needs, the menu keys, the environment it reads and

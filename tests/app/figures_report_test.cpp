@@ -24,8 +24,8 @@ TEST(FiguresJson, GivesTheFiguresAsOneObject) {
 
 TEST(FiguresJson, RefusesADateOutsideTheMagneticModelWithOneFrenchLine) {
     EXPECT_EQ(figures_json({-100, 35, -90, {2031, 1, 1}, {}}),
-              "{\"error\":\"orbical : date « 2031-01-01 » hors de la période du modèle "
-              "magnétique WMM2025 (2025.0 à 2030.0).\"}");
+              "{\"error\":\"date « 2031-01-01 » hors de la période du modèle "
+              "magnétique WMM2025 (2025.0 à 2030.0)\"}");
 }
 
 }  // namespace

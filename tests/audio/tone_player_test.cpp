@@ -1,8 +1,11 @@
 #include "audio/tone_player.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <condition_variable>
 #include <mutex>
@@ -89,7 +92,8 @@ private:
 
 struct PlayerFixture : ::testing::Test {
     std::shared_ptr<DeviceLog> log = std::make_shared<DeviceLog>();
-    TonePlayerTimes times{50ms, 100ms, 200ms};
+    TonePlayerTimes times{
+        .start_within = 40ms, .stall_after = 50ms, .stuck_after = 100ms, .exit_wait = 200ms};
     std::unique_ptr<TonePlayer> player = make_player();
 
     std::unique_ptr<TonePlayer> make_player() {
@@ -243,6 +247,65 @@ TEST_F(PlayerFixture, HangingDeviceHoldsNothingUp) {
     EXPECT_LT(waited, times.exit_wait + 500ms);
     log->release();  // the thread left behind ends now, with the device it owns
     EXPECT_TRUE(log->wait_for([&] { return log->closes == 1; }));
+}
+
+// A tone that has not begun start_within after it was handed over, because a device call
+// hangs, comes back as missed (for the terminal's bell) and is dropped; one waiting on a
+// device that plays is not. A tone handed over while the first is still awaited is told with
+// it, once.
+TEST_F(PlayerFixture, ToneLateToBeginComesBackAsMissed) {
+    struct Case {
+        const char* name;
+        long room;  // samples the device takes before its write hangs
+        bool missed;
+    };
+    const Case cases[] = {
+        {"write hangs before the first sample", 0, true},
+        {"device plays", 1 << 30, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log = std::make_shared<DeviceLog>();
+        log->room = c.room;
+        log->hang_when_full = true;
+        player = make_player();
+        const auto began = Clock::now();
+        ASSERT_TRUE(player->start(tone(262, 30ms)));
+        ASSERT_TRUE(player->start(tone(433, 30ms)));
+        pollfd missed{player->missed_fd(), POLLIN, 0};
+        std::optional<Tone> back;
+        while (!back && Clock::now() - began < 300ms) {
+            if (poll(&missed, 1, 50) == 1) back = player->take_missed();
+        }
+        EXPECT_EQ(back.has_value(), c.missed);
+        if (back) {
+            EXPECT_EQ(back->frequency, 433);
+            EXPECT_LT(Clock::now() - began, times.start_within + 60ms);
+            EXPECT_FALSE(player->take_missed().has_value()) << "one bell for both";
+        }
+        log->release();
+        player.reset();
+    }
+}
+
+// Where no thread can be started (a limit on processes, as in a container, or on address
+// space), the tone is refused for the terminal to sound, and so is every later one: the
+// program goes on.
+// The exit status of a process that may start no thread: 0 when both tones were refused.
+int refused_without_threads() {
+    // The limit binds root too once it is another user.
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+        return 3;
+    const rlimit none{0, 0};
+    if (setrlimit(RLIMIT_NPROC, &none) != 0) return 4;
+    TonePlayer player([] { return std::unique_ptr<PcmDevice>(); });
+    const bool first = player.start(tone(262, 66ms));
+    const bool second = player.start(tone(433, 66ms));
+    return first || second ? 1 : 0;
+}
+
+TEST(TonePlayerWithoutThreads, RefusesTonesAndGoesOn) {
+    EXPECT_EXIT(std::_Exit(refused_without_threads()), ::testing::ExitedWithCode(0), "");
 }
 
 // Handing a tone over costs the program's thread next to nothing, the first time included.

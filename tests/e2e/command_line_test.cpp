@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "support/case_name.h"
+#include "support/command_output.h"
 
 namespace orbical::e2e {
 namespace {
@@ -169,6 +170,16 @@ const Case cases[] = {
     {"an unknown option on a terminal", {"--couleurs"}, true},
     {"an unknown option without a terminal", {"--couleurs"}, false},
     {"an argument that is a terminal sequence", {"\x1b[2J"}, true},
+    {"the figures on a terminal",
+     {"--site", "-100,35", "--satellite", "-90", "--date", "2026-06-21"},
+     true},
+    {"the figures in json without a terminal",
+     {"--site", "-100,35", "--satellite", "-90", "--date", "2026-06-21", "--format", "json"},
+     false},
+    {"the satellite list on a terminal", {"--list"}, true},
+    {"a refused latitude on a terminal",
+     {"--site", "2,95", "--satellite", "19.2", "--date", "2026-06-21"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, Arguments, ::testing::ValuesIn(cases), test::by_case_name);
@@ -180,6 +191,56 @@ TEST(CommandLine, ReplyThatCannotBeWrittenFails) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
 }
+
+struct MessageCase {
+    const char* name;
+    const char* locale;
+    std::string command;  // after the program's path: arguments and redirections (sh)
+    std::string part;     // in the locale's character set
+    std::string environment = "";
+};
+
+void PrintTo(const MessageCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class Messages : public ::testing::TestWithParam<MessageCase> {};
+
+// The texts before the screens are written in the locale's character set, and an echoed text
+// cannot drive the terminal, by C1 controls (CSI, OSC) no more than by C0 ones.
+TEST_P(Messages, AreInTheLocalesCharacterSetAndEscapeEveryControl) {
+    const MessageCase& c = GetParam();
+    const std::string said =
+        command_output("LC_ALL=" + std::string(c.locale) + " " + c.environment + " " + program +
+                       " " + c.command + " 2>&1");
+    if (said.find("orbical") == std::string::npos)
+        GTEST_SKIP() << "the locale " << c.locale << " is missing: tools/setup test generates it";
+    EXPECT_NE(said.find(c.part), std::string::npos) << said;
+    if (std::string_view(c.locale) != "C.UTF-8") {
+        EXPECT_EQ(said.find('\xC3'), std::string::npos) << "UTF-8 in " << c.locale << ": " << said;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, Messages,
+    ::testing::Values(MessageCase{"usage in Latin-1", "fr_FR.ISO-8859-1", "--help",
+                                  "g\xE9ostationnaire. On tape"},
+                      MessageCase{"refusal in Latin-1, its C1 byte escaped", "fr_FR.ISO-8859-1",
+                                  "\"$(printf '\\351\\2332J')\"",
+                                  "inconnu \xAB \xE9\\x9B2J \xBB ;"},
+                      MessageCase{"no terminal, in Latin-1", "fr_FR.ISO-8859-1", "</dev/null",
+                                  "80 x 25 caract\xE8res.\n"},
+                      MessageCase{"usage in KOI8-R, letters without accents", "ru_RU.KOI8-R",
+                                  "--help", "geostationnaire. On tape"},
+                      MessageCase{"CSI in UTF-8 escaped", "C.UTF-8",
+                                  "\"$(printf 'AAAA\\302\\2332JBBBB')\"",
+                                  "\xC2\xAB AAAA\\x9B2JBBBB \xC2\xBB"},
+                      MessageCase{"a byte that is no UTF-8 escaped", "C.UTF-8",
+                                  "\"$(printf 'A\\233B')\"", "\xC2\xAB A\\x9BB \xC2\xBB"},
+                      MessageCase{"OSC in ORBICAL_SOUND escaped", "C.UTF-8", "</dev/null",
+                                  "(et non \xC2\xAB \\x9D0;titre\\x07 \xC2\xBB)",
+                                  "ORBICAL_SOUND=\"$(printf '\\302\\2350;titre\\007')\""}),
+    test::by_case_name);
 
 }  // namespace
 }  // namespace orbical::e2e

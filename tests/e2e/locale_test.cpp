@@ -1,5 +1,6 @@
 // The program in a Latin-1 locale, read back through a Latin-1 terminal: texts in Latin-1,
-// lines, corners and blocks in the DEC special graphics set, typed Latin-1 characters read.
+// lines, corners and blocks in the DEC special graphics set, typed Latin-1 characters read;
+// and characters typed in multi-byte locales, each read as one.
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
 #include "support/pty_program.h"
 #include "support/screen_text.h"
 
@@ -55,21 +57,30 @@ std::string as_latin1_terminal_shows(const std::string& row) {
     return ::testing::AssertionFailure() << golden << " differs:\n" << diff;
 }
 
+bool locale_exists(const char* locale) {
+    const std::string saved = std::setlocale(LC_CTYPE, nullptr);
+    const bool exists = std::setlocale(LC_CTYPE, locale) != nullptr;
+    std::setlocale(LC_CTYPE, saved.c_str());
+    return exists;
+}
+
+// The output read byte by byte, as an 8-bit terminal reads it.
+PtyProgram::Options options(const char* binary, const char* locale) {
+    return {.argv = {binary},
+            .environment = {"TERM=xterm-256color", std::string("LC_ALL=") + locale},
+            .latin1 = true};
+}
+
 class Latin1Locale : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string saved = std::setlocale(LC_CTYPE, nullptr);
-        const bool exists = std::setlocale(LC_CTYPE, latin1_locale) != nullptr;
-        std::setlocale(LC_CTYPE, saved.c_str());
-        if (!exists)
+        if (!locale_exists(latin1_locale))
             GTEST_SKIP() << "the locale " << latin1_locale
                          << " is missing: tools/setup test generates it (as root)";
     }
 
     static PtyProgram::Options options(const char* binary) {
-        return {.argv = {binary},
-                .environment = {"TERM=xterm-256color", std::string("LC_ALL=") + latin1_locale},
-                .latin1 = true};
+        return e2e::options(binary, latin1_locale);
     }
 };
 
@@ -86,6 +97,47 @@ TEST_F(Latin1Locale, TypedCharactersAreReadInTheLocalesCharacterSet) {
     program.type("\xE9");  // é in Latin-1
     EXPECT_TRUE(program.wait_for_text("Touche 1 : 130"));
 }
+
+struct TypedCase {
+    const char* name;
+    const char* locale;
+    std::string typed;  // a character; after one that is no key, the digit 1
+    const char* shown;  // row 20 once all is read
+};
+
+class MultiByteLocale : public ::testing::TestWithParam<TypedCase> {};
+
+// A character of several bytes is one key or none, never its bytes: the second byte of a Big5
+// or GB18030 character can be Q (which quits at the menu) or a digit.
+TEST_P(MultiByteLocale, CharacterIsReadAsOne) {
+    const TypedCase& c = GetParam();
+    if (!locale_exists(c.locale))
+        GTEST_SKIP() << "the locale " << c.locale
+                     << " is missing: tools/setup test generates it (as root)";
+    PtyProgram program(options(ORBICAL_PROBE, c.locale));
+    ASSERT_TRUE(program.wait_for_text("Sonde du terminal"));
+    program.type(c.typed);
+    EXPECT_TRUE(program.wait_for_text(c.shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, MultiByteLocale,
+                         ::testing::Values(TypedCase{"Big5 small semicolon, no key", "zh_TW.BIG5",
+                                                     "\xA1\x51"
+                                                     "1",
+                                                     "Touche 1 : 49"},
+                                           TypedCase{"GB18030 two bytes, no key", "zh_CN.GB18030",
+                                                     "\x81\x51"
+                                                     "1",
+                                                     "Touche 1 : 49"},
+                                           TypedCase{"GB18030 c cedilla, code 135", "zh_CN.GB18030",
+                                                     "\x81\x30\x8A\x34", "Touche 1 : 135"},
+                                           TypedCase{"EUC-JP e acute, code 130", "ja_JP.EUC-JP",
+                                                     "\x8F\xAB\xB1", "Touche 1 : 130"},
+                                           TypedCase{"EUC-KR hangul, no key", "ko_KR.EUC-KR",
+                                                     "\xB0\xA1"
+                                                     "1",
+                                                     "Touche 1 : 49"}),
+                         test::by_case_name);
 
 }  // namespace
 }  // namespace orbical::e2e

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -112,18 +113,29 @@ TEST(SoundEndToEnd, FieldEditorRefusalsPlayTheirOwnTones) {
     EXPECT_EQ(scratch.bells(), 0);
 }
 
-// Where the sound device is not the user's, or not wanted, or not there, the terminal's bell
-// sounds each tone as before, and the device is left alone.
+// The program run where it may start no thread (as in a container with a limit on processes):
+// another user than root, whom the limit binds.
+std::string without_threads(const std::string& command) {
+    const std::string limited = "bash -c 'ulimit -u 1 && exec \"$0\" \"$@\"' " + command;
+    return geteuid() == 0 ? "setpriv --reuid=nobody --regid=nogroup --clear-groups " + limited
+                          : limited;
+}
+
+// Where the sound device is not the user's, or not wanted, or not there, or no thread can
+// play on it, the terminal's bell sounds each tone as before, and the device is left alone.
 TEST(SoundEndToEnd, BellWhereTheDeviceIsNotUsed) {
     const struct {
         const char* name;
         std::string settings;
         bool device_opens;
+        bool threads = true;
     } cases[] = {
         {"bell", "ORBICAL_SOUND=bell", true},
         {"over ssh", "SSH_CONNECTION='10.0.0.1 5000 10.0.0.2 22'", true},
         {"over ssh, auto", "ORBICAL_SOUND=auto SSH_TTY=/dev/pts/9", true},
         {"no device", "ORBICAL_SOUND=audio", false},
+        // The leak check at the end needs a thread of its own.
+        {"no thread", "ORBICAL_SOUND=audio ASAN_OPTIONS=detect_leaks=0", true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,7 +144,8 @@ TEST(SoundEndToEnd, BellWhereTheDeviceIsNotUsed) {
             scratch.file_device();
         else
             scratch.default_device("{ type hw; card 99 }");
-        TmuxSession session("exec " + program(scratch, c.settings));
+        const std::string command = program(scratch, c.settings);
+        TmuxSession session("exec " + (c.threads ? command : without_threads(command)));
         count_bells(session, scratch);
         open_location_screen(session);
         for (const int bells : {1, 2}) {
@@ -147,7 +160,8 @@ TEST(SoundEndToEnd, BellWhereTheDeviceIsNotUsed) {
 }
 
 // A device that takes the first tone and never returns (a file plugin writing to a pipe that
-// nobody reads): the program goes on, later tones ring the bell, and it ends at once.
+// nobody reads): the program goes on, every refusal is heard as the bell (those of the first
+// second too, each within a fraction of a second), and it ends at once.
 TEST(SoundEndToEnd, StalledDeviceCostsTheProgramNothing) {
     SoundScratch scratch;
     const fs::path pipe = scratch.dir / "pipe";
@@ -157,10 +171,15 @@ TEST(SoundEndToEnd, StalledDeviceCostsTheProgramNothing) {
     TmuxSession session("exec " + program(scratch, "ORBICAL_SOUND=audio"));
     count_bells(session, scratch);
     open_location_screen(session);
-    session.send_keys({"Left"});
+    const auto hung = std::chrono::steady_clock::now();
+    for (const int bells : {1, 2}) {
+        session.send_keys({bells == 1 ? "Left" : "Right"});
+        EXPECT_TRUE(session.wait_until([&](const auto&) { return scratch.bells() >= bells; }));
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - hung, 1000ms) << "rung within the first second";
     std::this_thread::sleep_for(1200ms);  // longer than a device call may take
     session.send_keys({"Right"});
-    EXPECT_TRUE(session.wait_until([&](const auto&) { return scratch.bells() >= 1; }));
+    EXPECT_TRUE(session.wait_until([&](const auto&) { return scratch.bells() >= 3; }));
     session.send_text("12");
     EXPECT_TRUE(session.wait_until([&](const auto& rows) {
         return rows.size() > 10 && rows[10].find("12..,..") != std::string::npos;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -58,6 +59,16 @@ TEST_P(GeneralForm, GivesTheSoundAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(DishGeometry, GeneralForm, ::testing::ValuesIn(general_cases),
                          test::by_case_name);
+
+// On the equator the site's vertical lies in the equatorial plane and the earth's axis is
+// square to it: the LNB lies flat, whichever side the satellite is. Overhead there is no
+// turn to make.
+TEST(DishGeometry, GivesTheSkewOnTheEquator) {
+    EXPECT_NEAR(std::abs(dish_geometry(0, 10, 70).skew), 90.0, 1e-6);
+    EXPECT_NEAR(std::abs(dish_geometry(0, 10, -50).skew), 90.0, 1e-6);
+    EXPECT_EQ(dish_geometry(0, 10, 10).skew, 0.0);
+    EXPECT_NEAR(dish_geometry(-20, 10, 10).skew, 0.0, 1e-9);
+}
 
 // North of the equator the formula and the general form are the same geometry.
 TEST(DishGeometry, FormulaAndGeneralFormAgreeInTheNorth) {

@@ -40,6 +40,22 @@ TEST(MagneticField, GivesTheOfficialDeclinationsWithinAHundredthOfADegree) {
     }
 }
 
+// The twelve test values of the WMM2025 technical report (NOAA NCEI and BGS): two dates, two
+// heights, three places.
+TEST(MagneticField, GivesTheTechnicalReportsTwelveTestValues) {
+    const TestPoint report[] = {
+        {2025.0, 0, 80, 0, 1.28},   {2025.0, 0, 0, 120, -0.16},   {2025.0, 0, -80, 240, 68.78},
+        {2025.0, 100, 80, 0, 0.85}, {2025.0, 100, 0, 120, -0.15}, {2025.0, 100, -80, 240, 68.21},
+        {2027.5, 0, 80, 0, 2.59},   {2027.5, 0, 0, 120, -0.24},   {2027.5, 0, -80, 240, 68.49},
+        {2027.5, 100, 80, 0, 2.16}, {2027.5, 100, 0, 120, -0.23}, {2027.5, 100, -80, 240, 67.93},
+    };
+    for (const TestPoint& p : report) {
+        const MagneticField field(p.year);
+        EXPECT_NEAR(field.declination(p.latitude, p.longitude, p.height_km), p.declination, 0.01)
+            << p.year << " " << p.latitude << " " << p.longitude << " " << p.height_km;
+    }
+}
+
 TEST(MagneticField, CoversTheModelsWindowOnly) {
     EXPECT_FALSE(magnetic_model_covers(2024.999));
     EXPECT_TRUE(magnetic_model_covers(2025.0));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace orbical {
 namespace {
@@ -13,7 +14,7 @@ using namespace std::chrono_literals;
 // A terminal of bytes on a virtual clock: what it was sent, the bytes typed, the bells rung.
 class FakeByteTerminal : public ByteTerminal {
 public:
-    FakeByteTerminal() : ByteTerminal({}, {}) {}
+    explicit FakeByteTerminal(LocaleCharset charset = {}) : ByteTerminal({}, std::move(charset)) {}
 
     std::string typed;
     int bells = 0;
@@ -26,6 +27,8 @@ public:
 private:
     void send(std::string_view) override {}
     InputRead read_input(std::span<char> buffer) override {
+        EXPECT_FALSE(buffer.empty())
+            << "a read of no bytes, which a real terminal takes for its end";
         const std::size_t n = std::min(buffer.size(), typed.size());
         std::copy_n(typed.data(), n, buffer.data());
         typed.erase(0, n);
@@ -86,6 +89,25 @@ TEST(ByteTerminal, KeysWaitWhileUnusable) {
     EXPECT_EQ(keys_given(terminal), 0);
     terminal.usable = true;
     EXPECT_EQ(keys_given(terminal), 2);
+}
+
+// A burst typed in a multi-byte set, made UTF-8 as it is read: every character arrives, however
+// little room the keys have left at each read.
+TEST(ByteTerminal, BurstInAMultiByteSetArrivesWhole) {
+    LocaleCharset gb18030;
+    gb18030.utf8 = false;
+    gb18030.input = LocaleInput("GB18030");
+    ASSERT_TRUE(gb18030.input.converts());
+    FakeByteTerminal terminal(std::move(gb18030));
+    std::string expected;
+    for (int i = 0; i < 40; ++i) {
+        terminal.typed += i % 3 == 0 ? "x" : "\xa8\xa6";  // é
+        expected += i % 3 == 0 ? 'x' : '\x82';
+    }
+    std::string got;
+    while (const auto key = terminal.poll_key()) got += static_cast<char>(key->code);
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(terminal.typed, "");
 }
 
 }  // namespace

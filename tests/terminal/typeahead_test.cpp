@@ -132,15 +132,18 @@ TEST(Typeahead, KeysArriveWholeAndAreDroppedOnlyBeyondTheBufferAtARefusal) {
     }
 }
 
-// What does not fit stays in the terminal's buffer: no more is read than one read's worth
-// beyond the keys the buffer holds.
+// What has no room stays in the terminal's buffer: hardly more is read than the keys that fit.
 TEST(Typeahead, LeavesWhatHasNoRoomInTheTerminal) {
     Typeahead typeahead;
     TerminalBuffer terminal{letters(100000)};
     const InputSource source = [&](std::span<char> buffer) { return terminal.read(buffer); };
     typeahead.take_in(source, Clock::time_point{});
     EXPECT_FALSE(typeahead.wants_input());
-    EXPECT_EQ(terminal.unread.size(), 100000 - Typeahead::read_size);
+    const std::size_t at_most = std::max(KeyQueue::capacity, Typeahead::least_read);
+    EXPECT_GE(terminal.unread.size(), 100000 - at_most);
+    for (int i = 0; i < 20; ++i) typeahead.take();
+    typeahead.take_in(source, Clock::time_point{});
+    EXPECT_GE(terminal.unread.size(), 100000 - 20 - 2 * at_most);
 }
 
 // The keys waiting, taken out: "27 0:72" for Escape and Up.
@@ -233,22 +236,24 @@ TEST(Typeahead, AnswersJoinedAcrossAPauseAreNoted) {
     EXPECT_TRUE(typeahead.replies().complete);
 }
 
+// The page's key bytes, one piece per key press: a pause follows each.
+struct PageInput {
+    std::deque<std::string> pieces;
+    InputRead read(std::span<char> buffer) {
+        if (pieces.empty()) return {};
+        std::string& piece = pieces.front();
+        const std::size_t n = std::min(buffer.size(), piece.size());
+        std::copy_n(piece.data(), n, buffer.data());
+        piece.erase(0, n);
+        const bool ended = piece.empty();
+        if (ended) pieces.pop_front();
+        return {n, ended};
+    }
+};
+
 // The page hands its bytes over one key press at a time: a pause follows each piece, so an
 // Escape at the end of one is the Escape key at once, however soon the next piece comes.
 TEST(Typeahead, APauseFollowsEachPieceOfThePage) {
-    struct PageInput {
-        std::deque<std::string> pieces;
-        InputRead read(std::span<char> buffer) {
-            if (pieces.empty()) return {};
-            std::string& piece = pieces.front();
-            const std::size_t n = std::min(buffer.size(), piece.size());
-            std::copy_n(piece.data(), n, buffer.data());
-            piece.erase(0, n);
-            const bool ended = piece.empty();
-            if (ended) pieces.pop_front();
-            return {n, ended};
-        }
-    };
     std::string many_x;
     for (std::size_t i = 0; i + 1 < Typeahead::read_size; ++i) many_x += "120 ";
     const std::vector<std::pair<std::deque<std::string>, std::string>> cases = {
@@ -272,6 +277,18 @@ TEST(Typeahead, APauseFollowsEachPieceOfThePage) {
         }
         EXPECT_EQ(got, keys) << ::testing::PrintToString(pieces.front());
     }
+}
+
+// An Escape at the end of a burst that a refusal drops is dropped with it: the pause after it
+// gives no Escape key.
+TEST(Typeahead, DroppedBurstEndsNothingAfterIt) {
+    Typeahead typeahead;
+    PageInput page{{std::string(40, 'x'), "\x1b"}};
+    const InputSource source = [&](std::span<char> buffer) { return page.read(buffer); };
+    typeahead.take_in(source, Clock::time_point{});
+    ASSERT_TRUE(typeahead.take());
+    EXPECT_TRUE(typeahead.refuse(source, Clock::time_point{}));
+    EXPECT_EQ(keys_taken(typeahead), "120 120 120 120 120 120 120 120 120 120 120 120 120 120 120");
 }
 
 }  // namespace

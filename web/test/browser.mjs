@@ -1,8 +1,11 @@
-// The site served from 127.0.0.1 by python3 -m http.server, and Debian's Chromium driven
-// headless by playwright-core: what the web tests and the figures share.
+// The site served from 127.0.0.1 by make serve's server (gzip, Cache-Control, as in
+// production), and Debian's Chromium driven headless by playwright-core: what the web tests
+// and the figures share.
 import { spawn } from 'node:child_process';
 import { existsSync } from 'node:fs';
+import { dirname, join } from 'node:path';
 import { createInterface } from 'node:readline';
+import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
 export const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
@@ -10,11 +13,12 @@ export const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
 // Serves dir on a free port; resolves to { url, close }.
 export function serve(dir) {
   if (!existsSync(dir)) throw new Error(`${dir} is missing: make web builds it`);
-  const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '0'],
-    { cwd: dir, stdio: ['ignore', 'pipe', 'ignore'] });
+  const server = spawn(process.execPath,
+    [join(dirname(fileURLToPath(import.meta.url)), '..', 'serve.mjs'), dir, '0'],
+    { stdio: ['ignore', 'pipe', 'ignore'] });
   return new Promise((resolve, reject) => {
     server.on('error', reject);
-    server.on('exit', code => reject(new Error(`http.server ended with status ${code}`)));
+    server.on('exit', code => reject(new Error(`serve.mjs ended with status ${code}`)));
     createInterface({ input: server.stdout }).on('line', line => {
       const port = /port (\d+)/.exec(line);
       if (port) resolve({ url: `http://127.0.0.1:${port[1]}/`, close: () => server.kill() });

@@ -152,7 +152,8 @@ TEST(RealTerminals, CursorDoesNotBlinkAfterTheEnd) {
         run_to_the_end(terminal, shots);
         ASSERT_TRUE(eventually([&] { return std::ifstream(scratch.file("ended")).good(); }))
             << "the program did not end";
-        const std::string first = shots.take();
+        // The terminal may still be drawing the last bytes when the program has ended.
+        const std::string first = shots.settled();
         for (int k = 0; k < 6; ++k) {
             std::this_thread::sleep_for(200ms);
             EXPECT_EQ(differing_pixels(shots.take(), first), 0)

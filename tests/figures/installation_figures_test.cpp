@@ -1,0 +1,113 @@
+#include "figures/installation_figures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <ostream>
+#include <string>
+
+#include "support/case_name.h"
+
+namespace orbical {
+namespace {
+
+// The textbook site: 35 N, 100 W, satellite at 90 W.
+const FiguresQuery textbook{-100, 35, -90, {2026, 6, 21}, {}};
+
+struct Refused {
+    std::string name;
+    FiguresQuery query;
+    FiguresRefusal refusal;
+};
+void PrintTo(const Refused& c, std::ostream* out) {
+    *out << c.name;
+}
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+const Refused refused[] = {
+    {"latitude beyond the north pole",
+     {-100, 90.01, -90, {2026, 6, 21}, {}},
+     FiguresRefusal::latitude},
+    {"latitude beyond the south pole",
+     {-100, -91, -90, {2026, 6, 21}, {}},
+     FiguresRefusal::latitude},
+    {"latitude not a number", {-100, nan, -90, {2026, 6, 21}, {}}, FiguresRefusal::latitude},
+    {"longitude beyond single precision",
+     {1e39, 35, -90, {2026, 6, 21}, {}},
+     FiguresRefusal::longitude},
+    {"satellite not a number", {-100, 35, nan, {2026, 6, 21}, {}}, FiguresRefusal::satellite},
+    {"offset of a quarter turn", {-100, 35, -90, {2026, 6, 21}, 90.0}, FiguresRefusal::offset},
+    {"the 30th of February", {-100, 35, -90, {2026, 2, 30}, {}}, FiguresRefusal::date},
+    {"the day before the model",
+     {-100, 35, -90, {2024, 12, 31}, {}},
+     FiguresRefusal::magnetic_model_date},
+    {"the day after the model's end",
+     {-100, 35, -90, {2030, 1, 2}, {}},
+     FiguresRefusal::magnetic_model_date},
+};
+
+class RefusedQueries : public ::testing::TestWithParam<Refused> {};
+
+TEST_P(RefusedQueries, GiveNoFiguresAndSayWhich) {
+    const FiguresAnswer answer = installation_figures(GetParam().query);
+    EXPECT_FALSE(answer.figures);
+    EXPECT_EQ(answer.refusal, GetParam().refusal);
+}
+
+INSTANTIATE_TEST_SUITE_P(InstallationFigures, RefusedQueries, ::testing::ValuesIn(refused),
+                         test::by_case_name);
+
+TEST(InstallationFigures, TakeTheModelsFirstAndLastDays) {
+    for (const CivilDate date : {CivilDate{2025, 1, 1}, CivilDate{2030, 1, 1}}) {
+        FiguresQuery q = textbook;
+        q.date = date;
+        EXPECT_TRUE(installation_figures(q).figures) << date.year;
+    }
+}
+
+// The bracket is the elevation less the offset; the compass shows the true bearing less the
+// east declination; south of it, east is positive.
+TEST(InstallationFigures, DeriveTheBracketTheCompassAndTheSideOfSouth) {
+    FiguresQuery q = textbook;
+    q.offset = 25.0;
+    const InstallationFigures f = *installation_figures(q).figures;
+    EXPECT_DOUBLE_EQ(*f.bracket_elevation, f.elevation - 25.0);
+    EXPECT_NEAR(f.magnetic_azimuth, f.azimuth - f.declination, 1e-9);
+    EXPECT_NEAR(f.azimuth_from_south, 17.1, 0.1);
+    EXPECT_FALSE(installation_figures(textbook).figures->bracket_elevation);
+}
+
+// A bearing just east of north less an east declination is a bearing just west of north.
+TEST(InstallationFigures, KeepTheMagneticBearingWithinATurn) {
+    // Cape Town's declination is about 25 W, and the satellite stands west of north there.
+    const InstallationFigures f =
+        *installation_figures({18.4, -33.9, -5, {2026, 6, 1}, {}}).figures;
+    EXPECT_GE(f.magnetic_azimuth, 0.0);
+    EXPECT_LT(f.magnetic_azimuth, 360.0);
+    EXPECT_NEAR(std::fmod(f.azimuth - f.declination + 360.0, 360.0), f.magnetic_azimuth, 1e-9);
+}
+
+// A longitude beyond a turn is the same meridian, with the same day and the same sun.
+TEST(InstallationFigures, TakeALongitudeBeyondATurnAsItsMeridian) {
+    const InstallationFigures a = *installation_figures({10, 48, 19.2, {2026, 12, 24}, {}}).figures;
+    const InstallationFigures b =
+        *installation_figures({370, 48, 19.2, {2026, 12, 24}, {}}).figures;
+    EXPECT_NEAR(a.azimuth, b.azimuth, 1e-9);
+    EXPECT_NEAR(a.declination, b.declination, 1e-9);
+    ASSERT_EQ(a.sun_times.size(), b.sun_times.size());
+    for (std::size_t i = 0; i < a.sun_times.size(); ++i)
+        EXPECT_NEAR(a.sun_times[i], b.sun_times[i], 1.0);
+}
+
+// No shadow to read for a dish that points at the ground; none either when asked for none.
+TEST(InstallationFigures, GiveNoSunTimesBelowTheHorizonOrWhenLeftOut) {
+    EXPECT_TRUE(installation_figures({6, 48, -120, {2026, 6, 21}, {}}).figures->sun_times.empty());
+    FiguresQuery q = textbook;
+    EXPECT_FALSE(installation_figures(q).figures->sun_times.empty());
+    q.with_sun_times = false;
+    EXPECT_TRUE(installation_figures(q).figures->sun_times.empty());
+}
+
+}  // namespace
+}  // namespace orbical

@@ -1,0 +1,89 @@
+// Serves a built site as a static server in production does: node serve.mjs SITE_DIR [PORT]
+// Every file is sent gzip-compressed to a browser that takes it, with its type, an ETag and
+// "Cache-Control: no-cache": the files' names carry no version, so a browser keeps them but
+// asks at each visit whether they changed (304 when not); the service worker keeps them for
+// use offline. Listens on 127.0.0.1 only; PORT 0 (the default 8000 otherwise) takes a free
+// one. Prints "port N" once listening. Only the files found at start are served.
+import { createHash } from 'node:crypto';
+import { readdirSync, readFileSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { extname, join, relative, sep } from 'node:path';
+import { gzipSync } from 'node:zlib';
+
+const [site, port = '8000'] = process.argv.slice(2);
+if (!site) {
+  console.error('usage: node serve.mjs SITE_DIR [PORT]');
+  process.exit(2);
+}
+
+const types = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
+  '.wasm': 'application/wasm',
+  '.svg': 'image/svg+xml',
+  '.png': 'image/png',
+  '.txt': 'text/plain; charset=utf-8',
+};
+
+// URL path -> the file's bytes, compressed bytes, type and ETag.
+const files = new Map();
+function gather(dir) {
+  for (const entry of readdirSync(dir, { withFileTypes: true })) {
+    const path = join(dir, entry.name);
+    if (entry.isDirectory()) {
+      gather(path);
+      continue;
+    }
+    const body = readFileSync(path);
+    files.set('/' + relative(site, path).split(sep).join('/'), {
+      body,
+      gzipped: gzipSync(body, { level: 9 }),
+      type: types[extname(path)] ?? 'application/octet-stream',
+      etag: '"' + createHash('sha256').update(body).digest('hex').slice(0, 32) + '"',
+    });
+  }
+}
+gather(site);
+
+const server = createServer((request, response) => {
+  if (request.method !== 'GET' && request.method !== 'HEAD') {
+    response.writeHead(405, { Allow: 'GET, HEAD' }).end();
+    return;
+  }
+  let path;
+  try {
+    path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+  } catch {
+    response.writeHead(400).end();
+    return;
+  }
+  const file = files.get(path.endsWith('/') ? path + 'index.html' : path);
+  if (!file) {
+    response.writeHead(404, { 'Content-Type': types['.txt'] }).end('not found\n');
+    return;
+  }
+  const headers = {
+    'Content-Type': file.type,
+    'Cache-Control': 'no-cache',
+    ETag: file.etag,
+    Vary: 'Accept-Encoding',
+  };
+  if (request.headers['if-none-match'] === file.etag) {
+    response.writeHead(304, headers).end();
+    return;
+  }
+  const gzip = /\bgzip\b/.test(request.headers['accept-encoding'] ?? '');
+  const body = gzip ? file.gzipped : file.body;
+  if (gzip) headers['Content-Encoding'] = 'gzip';
+  headers['Content-Length'] = body.length;
+  response.writeHead(200, headers);
+  response.end(request.method === 'HEAD' ? undefined : body);
+});
+server.listen(Number(port), '127.0.0.1', () => {
+  const { port: listening } = server.address();
+  console.log(`${site} on http://127.0.0.1:${listening}/ (port ${listening})`);
+});
