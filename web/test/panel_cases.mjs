@@ -139,7 +139,6 @@ async function pointer(page) {
     const compass = document.querySelector('#panel .compass');
     const level = document.querySelector('#panel .level');
     return {
-      shown: !compass.hidden,
       angle: Number(compass.dataset.angle),
       needle: compass.querySelector('.needle').getAttribute('transform'),
       words: compass.querySelector('p').textContent,
@@ -166,6 +165,7 @@ async function checkTurns(page, f, setReading) {
     await setReading((f.azimuth - turn.off - f.declination + 360) % 360, 10);
     await page.waitForFunction(words => document.querySelector('#panel .compass p').textContent === words, turn.words);
     const p = await pointer(page);
+    check(await page.isVisible('#panel .compass'), 'the compass is not seen');
     near(p.angle, turn.off, 0.11, `the needle for ${turn.off}°`);
     same(p.needle, `rotate(${p.angle.toFixed(1)})`, 'the needle drawn');
     same(p.green, turn.green, `green for ${turn.off}°`);
@@ -231,8 +231,8 @@ async function iosEvents(page) {
 async function noSensor(page) {
   await results(page, { longitude: '6', latitude: '48', satellite: '19,2' });
   await page.waitForFunction(() => document.querySelector('#panel .sensor').textContent.includes('Pas de capteur'));
-  const p = await pointer(page);
-  same([p.shown, await page.isVisible('#panel .level')], [false, false], 'the compass and the level without a sensor');
+  same([await page.isVisible('#panel .compass'), await page.isVisible('#panel .level')], [false, false],
+    'the compass and the level seen without a sensor');
   check(await page.isVisible('#panel [data-figure=azimuth]'), 'the figures without a sensor');
 }
 
