@@ -121,10 +121,16 @@ export function startPanel({ figuresFor }) {
   const ask = watchOrientation(value => {
     reading = value;
     sensor.textContent = '';
+    for (const button of asking.splice(0)) button.remove();  // a sensor that needed no asking
     showReading();
   }, none);
   const asking = ask ? [element('button', { type: 'button', class: 'ask' }, 'Activer la boussole')] : [];
-  for (const button of asking) button.addEventListener('click', () => { button.remove(); ask(); });
+  for (const button of asking) {
+    button.addEventListener('click', () => {
+      for (const shown of asking.splice(0)) shown.remove();
+      ask();
+    });
+  }
   if (!ask) setTimeout(none, noSensorWait);
 
   return {
