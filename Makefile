@@ -30,7 +30,7 @@ run: all
 	./$(BUILD)/orbical
 
 test:
-	tools/setup build test web
+	tools/setup build test
 	$(MAKE) --no-print-directory $(REFERENCE_NODE_MODULES)
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON \
 	      -DORBICAL_SANITIZE=ON -DORBICAL_WERROR=ON

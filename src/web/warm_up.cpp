@@ -51,13 +51,8 @@ void WarmUpTerminal::wait_for_input(std::optional<Clock::time_point> until, bool
     key_due_ = true;
 }
 
-std::span<const std::string_view> warm_up_keys() {
-    return tour;
-}
-
 int warm_up() {
-    return run_to_end([] { return std::make_unique<WarmUpTerminal>(warm_up_keys()); },
-                      run_whole_program);
+    return run_to_end([] { return std::make_unique<WarmUpTerminal>(tour); }, run_whole_program);
 }
 
 }  // namespace orbical

@@ -35,10 +35,6 @@ private:
     Clock::time_point now_{};
 };
 
-// The tour's keys: every menu item, the editing keys and their refusals, a refused and a
-// typed orbital position, the worked example, and the way out.
-std::span<const std::string_view> warm_up_keys();
-
 // Runs the program once on a WarmUpTerminal: 0 when it reached its end.
 int warm_up();
 

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "support/pty_program.h"
+#include "support/screen_text.h"
 
 namespace orbical::e2e {
 namespace {
@@ -21,12 +22,6 @@ PtyProgram::Options program_options() {
 
 const std::string title = "appuyer sur une touche";
 const std::string menu = "M E N U";
-
-bool shows(const std::vector<std::string>& rows, const std::string& text) {
-    for (const auto& row : rows)
-        if (row.find(text) != std::string::npos) return true;
-    return false;
-}
 
 TEST(TerminalAnswers, AnAnswerCutByAPauseIsNoKey) {
     struct Case {
@@ -46,7 +41,7 @@ TEST(TerminalAnswers, AnAnswerCutByAPauseIsNoKey) {
         std::this_thread::sleep_for(60ms);
         program.type(c.rest);
         std::this_thread::sleep_for(300ms);
-        EXPECT_TRUE(shows(program.rows(), title)) << "the answer was read as keys";
+        EXPECT_TRUE(test::any_row_has(program.rows(), title)) << "the answer was read as keys";
         EXPECT_FALSE(program.wait_for_exit(0ms)) << "the answer was read as keys";
 
         // The program goes on as before; at its end the cursor gets back the style told.

@@ -1,7 +1,9 @@
 // Keys that reach the page together (a paste: one piece of many bytes) all arrive: at the
 // satellite prompt the line shows them as if typed one by one, and nothing is refused.
 import { tones } from './audio_recorder.mjs';
-import { screenRows, waitForScreen, waitForText } from './screen.mjs';
+import { same } from './check.mjs';
+import { toLocation } from './flows.mjs';
+import { screenRows, waitForText } from './screen.mjs';
 
 // The prompt stands in row 23 from column 50, "? " in columns 65-66: the typed line starts in
 // column 67, so 14 characters fit in row 23 and the rest wraps, scrolling at the bottom.
@@ -15,13 +17,7 @@ function typedLine(line) {
 }
 
 async function toSatellitePrompt(page) {
-  await waitForScreen(page, 'title.txt');
-  await page.keyboard.press('Space');
-  await waitForScreen(page, 'main_menu.txt');
-  await page.keyboard.type('C');
-  await waitForScreen(page, 'procedure.txt');
-  await page.keyboard.type('V');
-  await waitForScreen(page, 'location_first_visit.txt');
+  await toLocation(page);
   for (const value of ['6', '48']) {
     await page.keyboard.type(value);
     await page.keyboard.press('Enter');
@@ -45,9 +41,7 @@ export async function burstsAtSatellitePrompt(page) {
       const buffer = window.orbical.terminal.buffer.active;
       return [buffer.cursorY + 1, buffer.cursorX + 1];
     });
-    const got = JSON.stringify({ rows, cursor });
-    const wanted = JSON.stringify(expected);
-    if (got !== wanted) throw new Error(`a burst of ${burst.length}:\n  got      ${got}\n  expected ${wanted}`);
+    same({ rows, cursor }, expected, `a burst of ${burst.length}`);
     const heard = await tones(page);
     if (heard.length) throw new Error(`a burst of ${burst.length} was refused: ${JSON.stringify(heard)}`);
   }
