@@ -47,9 +47,10 @@ struct SoundScratch {
 };
 
 // The program with the test's sound device and the given settings ("NAME=value ...").
-std::string program(const SoundScratch& scratch, const std::string& settings) {
+std::string program(const SoundScratch& scratch, const std::string& settings,
+                    const std::string& binary = ORBICAL_BINARY) {
     return "env -u SSH_CONNECTION -u SSH_CLIENT -u SSH_TTY -u ORBICAL_SOUND ALSA_CONFIG_PATH=" +
-           shell_quote(scratch.config().string()) + " " + settings + " " + ORBICAL_BINARY;
+           shell_quote(scratch.config().string()) + " " + settings + " " + shell_quote(binary);
 }
 
 void count_bells(TmuxSession& session, const SoundScratch& scratch) {
@@ -114,9 +115,17 @@ TEST(SoundEndToEnd, FieldEditorRefusalsPlayTheirOwnTones) {
 }
 
 // The program run where it may start no thread (as in a container with a limit on processes):
-// another user than root, whom the limit binds.
-std::string without_threads(const std::string& command) {
-    const std::string limited = "bash -c 'ulimit -u 1 && exec \"$0\" \"$@\"' " + command;
+// another user than root, whom the limit binds. That user runs a copy of the program beside
+// its settings in the scratch folder, opened to all, since the clone may lie where only its
+// owner reaches.
+std::string without_threads(const SoundScratch& scratch, const std::string& settings) {
+    const fs::path copy = scratch.dir / "orbical";
+    fs::copy_file(ORBICAL_BINARY, copy);
+    fs::permissions(scratch.dir, fs::perms::owner_all | fs::perms::group_read |
+                                     fs::perms::group_exec | fs::perms::others_read |
+                                     fs::perms::others_exec);
+    const std::string limited =
+        "bash -c 'ulimit -u 1 && exec \"$0\" \"$@\"' " + program(scratch, settings, copy.string());
     return geteuid() == 0 ? "setpriv --reuid=nobody --regid=nogroup --clear-groups " + limited
                           : limited;
 }
@@ -144,8 +153,8 @@ TEST(SoundEndToEnd, BellWhereTheDeviceIsNotUsed) {
             scratch.file_device();
         else
             scratch.default_device("{ type hw; card 99 }");
-        const std::string command = program(scratch, c.settings);
-        TmuxSession session("exec " + (c.threads ? command : without_threads(command)));
+        TmuxSession session("exec " + (c.threads ? program(scratch, c.settings)
+                                                 : without_threads(scratch, c.settings)));
         count_bells(session, scratch);
         open_location_screen(session);
         for (const int bells : {1, 2}) {
