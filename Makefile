@@ -95,7 +95,7 @@ web:
 	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD)/program -DCMAKE_BUILD_TYPE=Release \
 	      -DBUILD_TESTING=OFF >/dev/null
 	$(WEB_ENV) cmake --build $(WEB_BUILD)/program -j $(JOBS) --target orbical_web
-	node web/build-site.mjs $(WEB_BUILD)/program/src/web $(WEB_BUILD)/site
+	node web/build-site.mjs $(WEB_BUILD)/program/src/browser $(WEB_BUILD)/site
 
 $(WEB_NODE_MODULES): web/package-lock.json
 	cd web && npm ci --no-audit --no-fund

@@ -21,7 +21,7 @@
   let site = null;
   const tell = (type, detail) => events.dispatchEvent(new CustomEvent(type, { detail }));
 
-  // What the program's terminal calls: see src/web/browser_terminal.cpp.
+  // What the program's terminal calls: see src/browser/browser_terminal.cpp.
   const page = {
     write(bytes) { terminal.write(bytes); },
     takeInput(buffer) {

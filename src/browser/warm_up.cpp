@@ -1,4 +1,4 @@
-#include "web/warm_up.h"
+#include "browser/warm_up.h"
 
 #include <algorithm>
 #include <array>

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "web/browser_terminal.h"
+#include "browser/browser_terminal.h"
 
 namespace orbical {
 

@@ -1,4 +1,4 @@
-#include "web/page_run.h"
+#include "browser/page_run.h"
 
 #include <emscripten.h>
 

@@ -1,4 +1,4 @@
-#include "web/browser_terminal.h"
+#include "browser/browser_terminal.h"
 
 #include <emscripten.h>
 

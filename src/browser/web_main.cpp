@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "app/run_to_end.h"
-#include "web/browser_terminal.h"
-#include "web/page_run.h"
-#include "web/warm_up.h"
+#include "browser/browser_terminal.h"
+#include "browser/page_run.h"
+#include "browser/warm_up.h"
 
 extern "C" EMSCRIPTEN_KEEPALIVE int orbical_run() {
     using namespace orbical;
