@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/figures_report.h"
+#include "cli/figures_report.h"
 
 // offset: the offset dish's angle in degrees, NaN for a dish without one. The text is made
 // with malloc; the page frees it.
