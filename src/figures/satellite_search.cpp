@@ -50,9 +50,17 @@ std::string without_remarks(std::string_view text) {
 }
 
 // " and " between two packages separates them as a comma does.
-std::string and_as_comma(std::string text) {
-    for (std::size_t at; (at = text.find(" and ")) != std::string::npos;) text.replace(at, 5, ",");
-    return text;
+std::string and_as_comma(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.substr(i, 5) == " and ") {
+            out += ',';
+            i += 4;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
 }
 
 // The names a satellite answers to: its name, and each name it lists ("A & B", "A, B",
@@ -117,11 +125,9 @@ std::optional<double> position_in(std::string_view text, PositionReader read_pos
         {{"ouest", "O"}, {"west", "W"}, {"est", "E"}, {"east", "E"}}};
     const std::string lower = search_key(compact);
     for (const auto& [word, letter] : sides)
-        if (lower.size() > word.size() && lower.ends_with(word)) {
-            compact.resize(compact.size() - word.size());
-            compact += letter;
-            break;
-        }
+        if (lower.size() > word.size() && lower.ends_with(word))
+            return read_position(
+                std::string(compact.substr(0, compact.size() - word.size())).append(letter));
     return read_position(compact);
 }
 
