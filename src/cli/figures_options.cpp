@@ -6,6 +6,7 @@
 
 #include "cli/figures_report.h"
 #include "cli/joined_text.h"
+#include "cli/satellite_choice.h"
 #include "console/printable.h"
 
 namespace orbical {
@@ -93,8 +94,8 @@ std::optional<std::string> read_site(const SiteTexts& typed, FiguresQuery& query
     if (!longitude) return not_a_number("longitude", typed.longitude);
     const auto latitude = parse_degrees(typed.latitude, Axis::latitude);
     if (!latitude) return not_a_number("latitude", typed.latitude);
-    const auto satellite = parse_degrees(typed.satellite, Axis::longitude);
-    if (!satellite) return not_a_number("position orbitale", typed.satellite);
+    const SatelliteChoice satellite = read_satellite(typed.satellite);
+    if (!satellite.position) return satellite.refusal;
     if (!typed.offset.empty()) {
         const auto offset = parse_decimal(typed.offset);
         if (!offset) return not_a_number("angle d'offset", typed.offset);
@@ -102,7 +103,7 @@ std::optional<std::string> read_site(const SiteTexts& typed, FiguresQuery& query
     }
     query.longitude = *longitude;
     query.latitude = *latitude;
-    query.satellite = *satellite;
+    query.satellite = *satellite.position;
     return std::nullopt;
 }
 

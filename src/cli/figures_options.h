@@ -8,6 +8,7 @@
 
 #include "figures/civil_date.h"
 #include "figures/installation_figures.h"
+#include "figures/last_degrees.h"
 
 namespace orbical {
 
@@ -27,6 +28,9 @@ struct FiguresOptions {
     std::optional<CivilDate> date;  // --date, or none: today's
     SiteTexts typed;                // the site of one site, the offset of all
     std::string_view date_text;
+    // The last degrees' choices for one site: the dish, an obstacle's distance, the motor, a
+    // second LNB (their site and satellite are the query's).
+    LastDegreesQuery last;
 };
 
 // A coordinate in decimal degrees with a full stop, a sign or a letter after it (E or N

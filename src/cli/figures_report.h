@@ -32,6 +32,12 @@ std::string figures_text(const FiguresQuery& query, const InstallationFigures& f
 // What to say of a refused value (no line end), naming it as typed.
 std::string refusal_message(FiguresRefusal refusal, std::string_view typed);
 
+// The text as a JSON string, in its quotation marks.
+std::string json_string(std::string_view text);
+
+// A figure to 0, 1 or 2 decimals with a full stop, never "-0.0".
+std::string fixed_text(double value, int decimals);
+
 // Degrees to one decimal with a full stop, never "-0.0".
 std::string degrees_text(double degrees);
 

@@ -9,7 +9,23 @@
 
 namespace orbical {
 
-enum class Option { help, version, site, satellite, date, offset, format, batch, list };
+enum class Option {
+    help,
+    version,
+    site,
+    satellite,
+    date,
+    offset,
+    dish,
+    obstacle,
+    motor,
+    second,
+    format,
+    batch,
+    list,
+    today,
+    visible,
+};
 
 enum class OptionGroup {
     // --help and --version: matched whole, given any number of times, the first one answers
