@@ -44,8 +44,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* orbical_command(const char* arguments_json
     using namespace orbical;
     const auto arguments = json_string_array(arguments_json);
     const std::string json =
-        arguments ? reply_json(*arguments)
-                  : R"({"status":2,"output":"","error":"orbical : les arguments ne sont pas une liste JSON de textes."})";
+        arguments
+            ? reply_json(*arguments)
+            : R"({"status":2,"output":"","error":"orbical : les arguments ne sont pas une liste JSON de textes."})";
     char* text = static_cast<char*>(std::malloc(json.size() + 1));
     if (text) std::memcpy(text, json.c_str(), json.size() + 1);
     return text;

@@ -54,8 +54,8 @@ std::string fields_json(std::span<const FieldPart> parts) {
     std::string json = "[";
     for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
         if (i) json += ',';
-        json += "{\"row\":" + std::to_string(parts[i].row) + ",\"integer\":" +
-                part_json(parts[i]) + ",\"decimal\":" + part_json(parts[i + 1]) + "}";
+        json += "{\"row\":" + std::to_string(parts[i].row) + ",\"integer\":" + part_json(parts[i]) +
+                ",\"decimal\":" + part_json(parts[i + 1]) + "}";
     }
     return json + "]";
 }
