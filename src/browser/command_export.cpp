@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "browser/json_text.h"
 #include "cli/command_line.h"
 #include "cli/figures_command.h"
-#include "browser/json_text.h"
 
 namespace {
 
