@@ -2,8 +2,15 @@
 #pragma once
 
 #include "console/text_console.h"
+#include "figures/builtin_satellites.h"
 
 namespace orbical {
+
+// The satellites stand from row 10, one a row, and the line for one off the list right after
+// them (row 22): the row below it is the caller's.
+inline constexpr int first_satellite_row = 10;
+inline constexpr int other_satellite_row =
+    first_satellite_row + static_cast<int>(builtin_satellites.size());
 
 // Leaves the cursor visible as a full block, just after "13 = Autre satellite" in row 22
 // (the line after the last satellite).
