@@ -1,5 +1,6 @@
 #include "cli/last_degrees_report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -174,6 +175,35 @@ struct CsvNames {
     }
 };
 
+// The text in lines of fewer than 80 columns, cut at blanks, after an indent (more for the
+// lines after the first); each line ended.
+std::string wrapped(std::string_view text, std::string_view first, std::string_view indent) {
+    std::string out, line(first);
+    const auto width = [](std::string_view word) {
+        std::size_t n = 0;
+        for (const char c : word)
+            if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+        return n;
+    };
+    std::size_t columns = width(first);
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t blank = std::min(text.find(' ', start), text.size());
+        const std::string_view word = text.substr(start, blank - start);
+        if (columns + 1 + width(word) >= 80) {
+            out += joined({line, "\n"});
+            line = indent;
+            columns = width(indent);
+        } else if (line.size() > first.size() && line != indent) {
+            line += ' ';
+            ++columns;
+        }
+        line += word;
+        columns += width(word);
+        start = blank + 1;
+    }
+    return out + joined({line, "\n"});
+}
+
 // The words for an offset: "5.3° à gauche", "1.4° plus haut", or that there is none.
 std::string offset_words(double value, std::string_view positive, std::string_view negative,
                          std::string_view none) {
@@ -219,13 +249,16 @@ std::string sweep_text(const LastDegreesQuery& q, const LastDegrees& d) {
                    number(d.sweep.elevation_step, 2), "° et recommencer\n"});
 }
 
-std::string motor_text(const PolarMount& m, const MotorTurn& t) {
-    std::string text = joined(
-        {"Monture polaire   : axe à ", number(m.axis_elevation, 2), "° vers le ",
-         m.axis_toward_north ? "nord" : "sud", ", déclinaison ", number(m.declination_offset, 2),
-         "°\n  (parabole à ", number(m.meridian_elevation, 2),
-         "° d'élévation au méridien, moteur à 0)\n", "Moteur            : ", number(t.angle, 2),
-         "° vers ", t.satellite_east ? "l'est" : "l'ouest"});
+std::string mount_text(const PolarMount& m) {
+    return joined({"Monture polaire   : axe à ", number(m.axis_elevation, 2), "° vers le ",
+                   m.axis_toward_north ? "nord" : "sud", ", déclinaison ",
+                   number(m.declination_offset, 2), "°\n  (parabole à ",
+                   number(m.meridian_elevation, 2), "° d'élévation au méridien, moteur à 0)\n"});
+}
+
+std::string motor_text(const MotorTurn& t) {
+    std::string text = joined({"Moteur            : ", number(t.angle, 2), "° vers ",
+                               t.satellite_east ? "l'est" : "l'ouest"});
     if (t.motor_east != t.satellite_east)
         text += joined(
             {" (au sud de l'équateur, le sens ", t.motor_east ? "est" : "ouest", " du moteur)"});
@@ -284,9 +317,11 @@ std::string today_satellite_line(const TodaySatellite* s) {
     if (!s)
         return joined({"Satellite du jour : aucun à cette position dans la table du ",
                        today_satellites_date, "\n"});
-    std::string t = joined({"Satellite du jour : ", s->name, " (", s->operator_name, "), table du ",
-                            today_satellites_date, "\n  zone : ", s->region, "\n"});
-    if (!s->known_for.empty()) t += joined({"  connu pour : ", s->known_for, "\n"});
+    std::string t = wrapped(joined({"Satellite du jour : ", s->name, " (", s->operator_name,
+                                    "), table du ", today_satellites_date}),
+                            "", "  ");
+    t += joined({"  zone : ", s->region, "\n"});
+    if (!s->known_for.empty()) t += wrapped(joined({"connu pour : ", s->known_for}), "  ", "    ");
     return t;
 }
 
@@ -317,9 +352,11 @@ void append_last_degrees_csv(std::string& out, const LastDegrees& d, bool in_sig
 
 std::string last_degrees_text(const LastDegreesQuery& q, const LastDegrees& d, bool in_sight) {
     std::string t = today_satellite_line(d.satellite);
+    if (in_sight) t += joined({neighbours_text(d), obstacles_text(d), sweep_text(q, d)});
+    // The mount does not depend on the satellite.
+    if (d.mount) t += mount_text(*d.mount);
     if (!in_sight) return t;
-    t += joined({neighbours_text(d), obstacles_text(d), sweep_text(q, d)});
-    if (d.mount && d.motor) t += motor_text(*d.mount, *d.motor);
+    if (d.motor) t += motor_text(*d.motor);
     if (d.second) t += second_text(*d.second);
     return t;
 }
