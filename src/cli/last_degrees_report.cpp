@@ -262,7 +262,7 @@ std::string motor_text(const MotorTurn& t) {
     if (t.motor_east != t.satellite_east)
         text += joined(
             {" (au sud de l'équateur, le sens ", t.motor_east ? "est" : "ouest", " du moteur)"});
-    return text + joined({", commande DiSEqC 1.2 ", hex_command(t.goto_command), "\n"});
+    return wrapped(joined({text, ", commande DiSEqC 1.2 ", hex_command(t.goto_command)}), "", "  ");
 }
 
 std::string second_text(const SecondSatellite& s) {

@@ -234,8 +234,8 @@ const Case cases[] = {
     {"the motor in the south: the satellite to the east, the motor's west",
      {"--site", "18.42,-33.92", "--satellite", "36", "--motor"},
      "",
-     "Moteur            : 20.05° vers l'est (au sud de l'équateur, le sens ouest du moteur), "
-     "commande DiSEqC 1.2 E0 31 6E D1 40\n",
+     "Moteur            : 20.05° vers l'est (au sud de l'équateur, le sens ouest du\n"
+     "  moteur), commande DiSEqC 1.2 E0 31 6E D1 40\n",
      "",
      0},
     {"a second LNB from Paris",
