@@ -67,6 +67,7 @@ Selection select_satellite(ProgramState& state) {
             if (chosen.answer == Action::back) return Selection::back_to_menu;
             if (chosen.answer == Action::finish) return Selection::finish;
             state.orbit_position = chosen.degrees / degrees_per_radian;
+            state.orbit_position_deg = chosen.degrees;
             return Selection::position_set;
         }
         console.beep();

@@ -1,9 +1,9 @@
-#include "app/satellite_listing.h"
+#include "cli/satellite_listing.h"
 
 #include <string_view>
 
-#include "app/figures_report.h"
-#include "app/joined_text.h"
+#include "cli/figures_report.h"
+#include "cli/joined_text.h"
 #include "figures/builtin_satellites.h"
 
 namespace orbical {
