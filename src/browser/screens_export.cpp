@@ -14,6 +14,7 @@
 #include "browser/json_text.h"
 #include "entry/location_entry.h"
 #include "entry/orbit_entry.h"
+#include "screens/satellite_list_screen.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ constexpr std::array kinds{
     ScreenKind{"menu", {{{6, "M E N U"}}}, nullptr},
     ScreenKind{"location", {{{8, "Situation Géographique"}}}, location_field_parts},
     ScreenKind{"field", {{{6, "Saisie des coordonnées Orbitales"}}}, orbit_field_parts},
-    ScreenKind{"prompt", {{{22, "13 = Autre satellite"}}}, nullptr},
+    ScreenKind{"prompt", {{{other_satellite_row, "= Autre satellite"}}}, nullptr},
     ScreenKind{"results", {{{16, "Orientation de l'Antenne"}}}, nullptr},
     ScreenKind{"end", {{{7, "Fin du Programme"}}}, nullptr},
 };
