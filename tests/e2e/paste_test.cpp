@@ -34,7 +34,8 @@ PtyProgram::Options program(const char* binary, const char* locale = "C.UTF-8") 
 
 int bells_since(PtyProgram& program, std::size_t from) {
     const std::string output = program.output();
-    return static_cast<int>(std::count(output.begin() + static_cast<long>(from), output.end(), '\a'));
+    return static_cast<int>(
+        std::count(output.begin() + static_cast<long>(from), output.end(), '\a'));
 }
 
 Result to_menu(PtyProgram& program) {
@@ -61,8 +62,8 @@ Result paste_at_menu(PtyProgram& program, const std::string& unit, int times) {
     }
     std::this_thread::sleep_for(300ms);
     if (const auto status = program.wait_for_exit(0ms))
-        return ::testing::AssertionFailure() << "the paste ended the program: "
-                                             << describe_status(status);
+        return ::testing::AssertionFailure()
+               << "the paste ended the program: " << describe_status(status);
     if (program.wait_for_text(procedure, 0ms))
         return ::testing::AssertionFailure() << "a key inside the paste opened the procedure";
     const int bells = bells_since(program, from);
@@ -139,7 +140,9 @@ TEST(PastesCutsAndLateAnswers, EndToEnd) {
         {"a C every 201 bytes of a paste: no screen opened", program(ORBICAL_BINARY),
          [](PtyProgram& p) { return paste_at_menu(p, std::string(200, 'x') + "C", 500); }},
         {"é cut by 60 ms: the key arrives", program(ORBICAL_PROBE),
-         [](PtyProgram& p) { return typed_in_pieces(p, {"\xC3", "\xA9"}, "Touche 1 : 130"); }},
+         [](PtyProgram& p) {
+             return typed_in_pieces(p, {"\xC3", "\xA9"}, "Touche 1 : 130");
+         }},
         {"₧ cut twice by 60 ms: the key arrives", program(ORBICAL_PROBE),
          [](PtyProgram& p) {
              return typed_in_pieces(p, {"\xE2", "\x82", "\xA7"}, "Touche 1 : 158");
