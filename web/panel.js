@@ -57,9 +57,11 @@ export function startPanel({ figuresFor, openView }) {
 
   // Without a reading after a while, or when the browser says so, the figures stand alone,
   // with one line on how to allow the sensors.
-  // While the button is offered, it is the one thing said; once asked and refused, the line.
+  // The button goes with it: the line is the one thing said.
   const none = () => {
-    if (reading === null && asking.length === 0) sensor.textContent = refusedLine;
+    if (reading !== null) return;
+    for (const button of asking.splice(0)) button.remove();
+    sensor.textContent = refusedLine;
   };
   const ask = watchOrientation(value => {
     reading = value;

@@ -268,7 +268,9 @@ export function startPointingView(module) {
 
   // The sensor: one line when there is none or it is refused, never beside the button.
   const none = () => {
-    if (reading === null && askButton.hidden) sensorLine.textContent = refusedLine;
+    if (reading !== null) return;
+    askButton.hidden = true;
+    sensorLine.textContent = refusedLine;
   };
   const ask = watchOrientation(value => {
     reading = value;
