@@ -5,7 +5,7 @@
 // was typed is kept between visits. Other views (the sky view) hear what it points at through
 // onPointing and put their button beside "Programme" through addViewButton.
 import { watchOrientation } from './compass.js';
-import { parseCoordinate, parsePosition, positionWords, siteWords, splitPair } from './coordinates.js';
+import { frenchNumber, parseCoordinate, parsePosition, positionWords, siteWords, splitPair } from './coordinates.js';
 import { element, figureList, folds, holdLine, pointers, refusedLine } from './pointing_figures.js';
 import { commandJson, figures as figuresOf } from './program_calls.js';
 
@@ -15,6 +15,7 @@ const storedOffset = 'orbical.offset';
 const noSensorWait = 1500;  // ms without a reading before the view says there is no sensor
 const fixTimeout = 15000;   // ms
 
+const degrees = x => `${frenchNumber(x)}°`;
 const listeners = [];
 let viewButtons = null;
 const waitingButtons = [];
@@ -88,13 +89,15 @@ export function startPointingView(module) {
   const satelliteInput = element('input', { id: 'pointing-satellite', type: 'search', autocomplete: 'off', spellcheck: 'false', enterkeyhint: 'done' });
   const satelliteWords = element('p', { class: 'satellite-words' });
   const choices = element('div', { class: 'choices', role: 'list', 'aria-label': 'Satellites' });
+  const notice = element('p', { class: 'error below', hidden: '' });
   const offsetInput = element('input', { id: 'pointing-offset', inputmode: 'decimal', autocomplete: 'off', size: 4 });
   const result = element('div', { class: 'result' });
   const marks = pointers(announcer);
   const holdNote = element('p', { class: 'hold' }, holdLine);
   const sensorLine = element('p', { class: 'sensor' });
   const askButton = element('button', { type: 'button', class: 'ask', hidden: '' }, 'Activer la boussole');
-  const guide = element('div', { class: 'guide', hidden: '' }, marks.compass, marks.level, holdNote);
+  const summary = element('p', { class: 'summary' });
+  const guide = element('div', { class: 'guide', hidden: '' }, summary, marks.compass, marks.level, holdNote);
   const sensorRow = element('div', { class: 'sensor-row' }, askButton, sensorLine);
 
   view.append(
@@ -105,7 +108,7 @@ export function startPointingView(module) {
           element('div', {}, latitudeLabel, latitudeInput), element('div', {}, longitudeLabel, longitudeInput), hereButton),
         siteWordsLine, fixLine),
       element('fieldset', { class: 'satellite' }, element('legend', {}, 'Satellite'),
-        element('label', { for: 'pointing-satellite' }, 'Satellite'), satelliteInput, satelliteWords, choices),
+        element('label', { for: 'pointing-satellite' }, 'Satellite'), satelliteInput, satelliteWords, notice, choices),
       result, sensorRow),
     guide, announcer);
   document.body.append(view);
@@ -168,7 +171,7 @@ export function startPointingView(module) {
       const b = element('button', { type: 'button', role: 'listitem', class: 'choice', 'data-position': String(s.position) },
         element('span', { class: 'where' }, positionWords(s.position)), ' ', s.name,
         ...(s.known ? [element('small', {}, s.known)] : []),
-        ...(s.figures ? [element('small', {}, `élévation ${frenchDegrees(s.figures.elevation)}`)] : []));
+        ...(s.figures ? [element('small', {}, `élévation ${degrees(s.figures.elevation)}`)] : []));
       b.addEventListener('click', () => {
         satelliteInput.value = String(s.position);
         keep();
@@ -177,7 +180,6 @@ export function startPointingView(module) {
       return b;
     }));
   }
-  const frenchDegrees = x => `${x.toFixed(1).replace('.', ',')}°`;
 
   function render() {
     const site = readSite();
@@ -195,20 +197,23 @@ export function startPointingView(module) {
     satelliteWords.classList.toggle('error', Boolean(satellite?.error));
     if (satellite?.error) satelliteWords.textContent = satellite.error;
     else if (satellite?.position !== undefined) satelliteWords.textContent = `${positionWords(satellite.position)}${satellite.name ? ' : ' + satellite.name : ''}`;
-    else satelliteWords.textContent = satellite?.candidates ? 'Plusieurs satellites répondent : touchez le vôtre.' : 'Un nom, un bouquet ou une position (19,2 E, 5 O, −101).';
+    else if (satellite?.candidates) satelliteWords.textContent = 'Plusieurs satellites répondent : touchez le vôtre.';
+    else if (ready && shown.length === 0) satelliteWords.textContent = 'Aucun satellite de la liste n\u2019est visible ici : tapez sa position (156 E, 119 O).';
+    else satelliteWords.textContent = 'Un nom, un bouquet ou une position (19,2 E, 5 O, −101).';
     const below = ready && satellite?.position !== undefined ? figuresFor(site, satellite.position) : null;
     if (satellite?.candidates) choiceButtons(ready ? satellite.candidates.filter(c => shown.some(s => s.position === c.position)) : satellite.candidates);
     else if (satellite?.position === undefined || below?.below_horizon) choiceButtons(shown);
     else choiceButtons([]);
 
+    notice.hidden = !below?.below_horizon;
     if (!ready || satellite?.position === undefined) {
       result.replaceChildren();
     } else if (below.error) {
       result.replaceChildren(element('p', { class: 'error' }, below.error));
     } else if (below.below_horizon) {
-      result.replaceChildren(element('p', { class: 'error below' },
-        `Le satellite ${positionWords(satellite.position)} est sous l\u2019horizon ici : pas de pointage possible. ` +
-        (shown.length ? 'Ceux que vous voyez :' : 'Aucun satellite de la liste n\u2019est visible ici.')));
+      notice.textContent = `Le satellite ${positionWords(satellite.position)} est sous l\u2019horizon ici : ` +
+        `pas de pointage possible. ${shown.length ? 'Ceux que vous voyez :' : 'Aucun satellite de la liste n\u2019est visible ici.'}`;
+      result.replaceChildren();
     } else {
       shownFigures = below;
       result.replaceChildren(figureList(below, today(), offsetInput), ...folds(below));
@@ -222,9 +227,17 @@ export function startPointingView(module) {
     showReading();
   }
 
+  // The guide, kept in view beside the figures: the three that aim the dish, and the compass
+  // and the level while a sensor reads.
   function showReading() {
     marks.show(shownFigures, reading);
-    guide.hidden = reading === null || shownFigures === null;
+    guide.hidden = shownFigures === null;
+    holdNote.hidden = reading === null;
+    if (shownFigures) {
+      const f = shownFigures;
+      summary.textContent = `Azimut ${degrees(f.azimuth)} · Élévation ${degrees(f.elevation)} · ` +
+        `LNB ${f.skew >= 0 ? '↻' : '↺'} ${degrees(Math.abs(f.skew))}`;
+    }
   }
 
   // A pair pasted or typed in either field fills both.

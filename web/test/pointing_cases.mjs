@@ -80,10 +80,17 @@ async function withSensor(page) {
 // Whole inside the viewport, not scrolled away.
 async function inView(page, selector) {
   const box = await page.evaluate(selector => {
-    const r = document.querySelector(selector).getBoundingClientRect();
-    return { top: r.top, bottom: r.bottom, left: r.left, right: r.right, width: innerWidth, height: innerHeight, seen: document.querySelector(selector).checkVisibility() };
+    // Every piece of it, its words too, which could spill out of its box.
+    const pieces = [document.querySelector(selector), ...document.querySelectorAll(`${selector} *`)];
+    const rects = pieces.map(e => e.getBoundingClientRect()).filter(r => r.width > 0);
+    return {
+      top: Math.min(...rects.map(r => r.top)), bottom: Math.max(...rects.map(r => r.bottom)),
+      left: Math.min(...rects.map(r => r.left)), right: Math.max(...rects.map(r => r.right)),
+      width: innerWidth, height: innerHeight, seen: pieces[0].checkVisibility(),
+      spilt: pieces.some(e => e.scrollWidth > e.clientWidth + 1 && getComputedStyle(e).overflow === 'visible' && e.clientWidth > 0),
+    };
   }, selector);
-  check(box.seen && box.top >= 0 && box.left >= 0 && box.bottom <= box.height + 0.5 && box.right <= box.width + 0.5,
+  check(box.seen && !box.spilt && box.top >= 0 && box.left >= 0 && box.bottom <= box.height + 0.5 && box.right <= box.width + 0.5,
     `${selector} is not whole in view: ${JSON.stringify(box)}`);
 }
 
@@ -254,7 +261,8 @@ async function noSensor(page) {
   await pointAt(page, { latitude: '48.85', longitude: '2.35', satellite: '13' });
   await page.waitForFunction(() => document.querySelector('#pointing .sensor').textContent.includes('autorisez'));
   check(await page.isHidden('#pointing .ask'), '"Activer la boussole" beside the line');
-  check(await page.isHidden('#pointing .guide'), 'the compass without a sensor');
+  check(await page.isHidden('#pointing .compass') && await page.isHidden('#pointing .level'), 'the compass without a sensor');
+  await inView(page, '#pointing .summary');
 }
 
 // Overhead: the screen's 180 and the view's bearing agree, from the same typed values.
