@@ -28,10 +28,8 @@ std::string all_of_standard_input() {
     return text;
 }
 
-// A text, written in the locale's character set; one that could not be written (a full disk,
-// a closed pipe) is a failure.
-bool written(const std::string& utf8, std::FILE* stream) {
-    const std::string text = orbical::to_locale_text(utf8);
+// A text as it is; one that could not be written (a full disk, a closed pipe) is a failure.
+bool written(const std::string& text, std::FILE* stream) {
     return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
            std::fflush(stream) == 0;
 }
@@ -50,7 +48,13 @@ int main(int argc, char** argv) {
     if (command.action == Command::Action::batch)
         standard_input = from_locale_text(all_of_standard_input());
     const CommandLineReply reply = reply_to(command, {today(), standard_input});
-    std::FILE* stream = reply.stream == CommandLineReply::Stream::output ? stdout : stderr;
-    if (!written(reply.text, stream) || !written(reply.error_text, stderr)) return 1;
+    const bool to_output = reply.stream == CommandLineReply::Stream::output;
+    // The figures as JSON or CSV are data for programs: UTF-8 whatever the locale. Texts for
+    // people are written in the locale's character set.
+    const bool data = to_output && command.action != Command::Action::reply &&
+                      command.options.format != FiguresFormat::text;
+    if (!written(data ? reply.text : to_locale_text(reply.text), to_output ? stdout : stderr) ||
+        !written(to_locale_text(reply.error_text), stderr))
+        return 1;
     return reply.status;
 }
