@@ -4,55 +4,31 @@
 
 #include "cli/figures_report.h"
 #include "cli/joined_text.h"
-#include "console/cp437.h"
-#include "screens/satellite_list.h"
+#include "figures/builtin_satellites.h"
 
 namespace orbical {
-
-namespace {
-
-// A list row's parts: "3  = ASTRA           (Luxembourg/Angleterre)      +19.2 degrés EST".
-struct Entry {
-    std::string number, name, countries;
-    double position;
-};
-
-Entry entry_of(const ListedSatellite& satellite) {
-    const std::string row = cp437_to_utf8(satellite.row);
-    const std::string_view text = row;
-    const std::size_t equals = text.find('=');
-    const std::size_t open = text.find('(');
-    const std::size_t close = text.find(')');
-    return {std::string(trimmed(text.substr(0, equals))),
-            std::string(trimmed(text.substr(equals + 1, open - equals - 1))),
-            std::string(text.substr(open + 1, close - open - 1)), double{satellite.position}};
-}
-
-}  // namespace
 
 std::string satellite_listing(FiguresFormat format) {
     std::string out;
     switch (format) {
         case FiguresFormat::text:
-            for (const ListedSatellite& satellite : satellite_list)
-                out += joined({cp437_to_utf8(satellite.row), "\n"});
+            for (const BuiltinSatellite& satellite : builtin_satellites)
+                out += joined({satellite_row(satellite), "\n"});
             return out;
         case FiguresFormat::json:
             out = "[";
-            for (const ListedSatellite& satellite : satellite_list) {
-                const Entry e = entry_of(satellite);
+            for (const BuiltinSatellite& s : builtin_satellites) {
                 if (out.size() > 1) out += ',';
-                out +=
-                    joined({"{\"number\":", e.number, ",\"name\":\"", e.name, "\",\"countries\":\"",
-                            e.countries, "\",\"position\":", degrees_text(e.position), "}"});
+                out += joined({"{\"number\":", std::to_string(s.number), ",\"name\":\"", s.name,
+                               "\",\"countries\":\"", s.countries,
+                               "\",\"position\":", degrees_text(double{s.position}), "}"});
             }
             return out + "]\n";
         case FiguresFormat::csv:
             out = "number,name,countries,position\n";
-            for (const ListedSatellite& satellite : satellite_list) {
-                const Entry e = entry_of(satellite);
-                out += joined(
-                    {e.number, ",", e.name, ",", e.countries, ",", degrees_text(e.position), "\n"});
+            for (const BuiltinSatellite& s : builtin_satellites) {
+                out += joined({std::to_string(s.number), ",", s.name, ",", s.countries, ",",
+                               degrees_text(double{s.position}), "\n"});
             }
             return out;
     }
