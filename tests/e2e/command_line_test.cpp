@@ -149,7 +149,7 @@ TEST_P(Arguments, AreAnsweredWithoutTouchingTheTerminal) {
     const Case& c = GetParam();
     const std::vector<std::string_view> views(c.arguments.begin(), c.arguments.end());
     // Every case that makes figures gives its date.
-    const auto reply = reply_to_command_line(views, {{2026, 6, 21}, {}});
+    const auto reply = reply_to_command_line(views, {{2026, 6, 21}, {}, {}});
     ASSERT_TRUE(reply.has_value());
     const bool on_output = reply->stream == CommandLineReply::Stream::output;
 
