@@ -21,6 +21,8 @@ enum class Option {
     motor,
     second,
     format,
+    tz,
+    no_sun,
     batch,
     list,
     today,

@@ -28,6 +28,12 @@ std::string satellite_label(const TodaySatellite& satellite) {
 SatelliteChoice read_satellite(std::string_view typed) {
     // A plain position first: a batch reads millions of them.
     if (const auto position = read_longitude(typed)) return {position, {}};
+    // A plain number with a decimal comma: the readers of numbers' own hint.
+    std::string with_point(typed);
+    for (char& c : with_point)
+        if (c == ',') c = '.';
+    if (with_point != typed && read_longitude(with_point))
+        return {std::nullopt, not_a_number("position orbitale", typed)};
     const SatelliteFound found = find_satellite(typed, read_longitude);
     switch (found.outcome) {
         case SatelliteSearch::position:
@@ -48,6 +54,10 @@ SatelliteChoice read_satellite(std::string_view typed) {
         case SatelliteSearch::unknown:
             break;
     }
+    // What begins as a number was meant as one.
+    if (!typed.empty() &&
+        std::string_view("0123456789+-.").find(typed.front()) != std::string_view::npos)
+        return {std::nullopt, not_a_number("position orbitale", typed)};
     return {std::nullopt,
             joined({"satellite ", quoted(typed), " : ni une position ni un nom de la table du ",
                     today_satellites_date, " (orbical --list --today)"})};

@@ -51,16 +51,15 @@ std::string without_remarks(std::string_view text) {
 
 // " and " between two packages separates them as a comma does.
 std::string and_as_comma(std::string_view text) {
+    constexpr std::string_view and_word = " and ";
     std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.substr(i, 5) == " and ") {
-            out += ',';
-            i += 4;
-        } else {
-            out += text[i];
-        }
+    for (std::size_t from = 0;;) {
+        const std::size_t at = text.find(and_word, from);
+        out += text.substr(from, at == std::string_view::npos ? at : at - from);
+        if (at == std::string_view::npos) return out;
+        out += ',';
+        from = at + and_word.size();
     }
-    return out;
 }
 
 // The names a satellite answers to: its name, and each name it lists ("A & B", "A, B",
@@ -125,9 +124,11 @@ std::optional<double> position_in(std::string_view text, PositionReader read_pos
         {{"ouest", "O"}, {"west", "W"}, {"est", "E"}, {"east", "E"}}};
     const std::string lower = search_key(compact);
     for (const auto& [word, letter] : sides)
-        if (lower.size() > word.size() && lower.ends_with(word))
-            return read_position(
-                std::string(compact.substr(0, compact.size() - word.size())).append(letter));
+        if (lower.size() > word.size() && lower.ends_with(word) && compact.size() > word.size()) {
+            std::string number(std::string_view(compact).substr(0, compact.size() - word.size()));
+            number += letter;
+            return read_position(number);
+        }
     return read_position(compact);
 }
 
