@@ -103,11 +103,15 @@ void write_last_degrees(Out& out, const LastDegrees& d, bool in_sight) {
     out.text("today_satellite",
              when(d.satellite != nullptr, std::string(d.satellite ? d.satellite->name : "")));
     for (std::size_t i = 0; i < obstacle_distances_m.size(); ++i)
-        out.number(joined({"obstacle_", fixed_text(obstacle_distances_m[i], 0), "m"}),
-                   when(in_sight, d.obstacles[i].height_m), 2);
+        out.number(
+            joined({"obstacle_", fixed_text(obstacle_distances_m[i], 0), "m"}),
+            when(in_sight && std::isfinite(d.obstacles[i].height_m), d.obstacles[i].height_m), 2);
     const bool distance = d.obstacles.size() > obstacle_distances_m.size();
     out.number("obstacle_distance_m", when(distance, d.obstacles.back().distance_m), 1);
-    out.number("obstacle_height_m", when(distance && in_sight, d.obstacles.back().height_m), 2);
+    out.number("obstacle_height_m",
+               when(distance && in_sight && std::isfinite(d.obstacles.back().height_m),
+                    d.obstacles.back().height_m),
+               2);
     out.number("beam_width", Number(d.sweep.beam_width), 2);
     out.number("azimuth_step", when(in_sight, d.sweep.azimuth_step), 2);
     out.number("elevation_step", when(in_sight, d.sweep.elevation_step), 2);
@@ -231,7 +235,9 @@ std::string obstacles_text(const LastDegrees& d) {
     std::string t = "Obstacle permis   : au-dessus du centre de l'antenne, vers le satellite\n ";
     for (std::size_t i = 0; i < d.obstacles.size(); ++i) {
         const double distance = d.obstacles[i].distance_m;
-        t += joined({i ? ", " : " ", number(d.obstacles[i].height_m, 1), " m à ",
+        const double height = d.obstacles[i].height_m;
+        t += joined({i ? ", " : " ",
+                     std::isfinite(height) ? number(height, 1) + " m" : "sans limite", " à ",
                      fixed_text(distance, distance == std::floor(distance) ? 0 : 1), " m"});
     }
     return t + "\n";

@@ -152,7 +152,7 @@ async function westOf99(page) {
   const setReading = await withSensor(page);
   await page.waitForSelector('#pointing', { state: 'visible' });
   await pointAt(page, { latitude: '39.74', longitude: '104.99 W', satellite: '119 O' });
-  same(await page.textContent('#pointing .satellite-words'), '119,0° O', 'the satellite read back');
+  same(await page.textContent('#pointing .satellite-words'), '119,0° O : Anik F3 & T8 & EchoStar 14', 'the satellite read back');
   const f = await checkFigures(page, denver);
   await guideTo(page, f, setReading);
 }
