@@ -1,6 +1,7 @@
 #include "cli/figures_report.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -421,12 +422,13 @@ std::string screen_line(const ScreenFigures& s) {
 }  // namespace
 
 std::string shortest(double value) {
+    // The shortest digits that read back as the same number, without an exponent (60, not
+    // 6e+01): a batch echoes three or four of them a line.
     char text[400];
-    for (int decimals = 0; decimals <= 17; ++decimals) {
-        std::snprintf(text, sizeof text, "%.*f", decimals, value);
-        if (!std::isfinite(value) || std::strtod(text, nullptr) == value) break;
-    }
-    return text;
+    const auto [end, error] =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    if (error != std::errc()) return "0";
+    return std::string(text, end);
 }
 
 std::string magnetic_model_dates() {
