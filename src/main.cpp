@@ -50,8 +50,15 @@ int main(int argc, char** argv) {
     if (command.action == Command::Action::screens) return run_on_terminal(run_whole_program);
 
     const CommandLineInput input{today(), {}, system_time_zone};
+    // The figures as JSON or CSV are data for programs: UTF-8 whatever the locale. Texts for
+    // people are written in the locale's character set.
+    const bool data = command.action != Command::Action::reply &&
+                      command.options.format != FiguresFormat::text;
+    const auto to_locale = [](std::string_view text) { return to_locale_text(text); };
+    const auto as_data = [](std::string_view text) { return std::string(text); };
     const TextCrossing crossing{[](std::string_view text) { return from_locale_text(text); },
-                                [](std::string_view text) { return to_locale_text(text); }};
+                                to_locale, data ? TextCrossing::Conversion(as_data)
+                                                : TextCrossing::Conversion(to_locale)};
     if (command.action == Command::Action::batch) {
         const FiguresOptions options = dated(command.options, input.today);
         const ZoneOrRefusal zone = moment_zone(options, input);
@@ -66,7 +73,8 @@ int main(int argc, char** argv) {
     const CommandLineReply reply = reply_to(command, input);
     const int stream =
         reply.stream == CommandLineReply::Stream::output ? STDOUT_FILENO : STDERR_FILENO;
-    if (!write_all(fd_of(stream), to_locale_text(reply.text))) {
+    const bool as_is = data && stream == STDOUT_FILENO;
+    if (!write_all(fd_of(stream), as_is ? reply.text : to_locale_text(reply.text))) {
         const std::string_view name =
             stream == STDOUT_FILENO ? "la sortie standard" : "la sortie d'erreur";
         write_all(fd_of(STDERR_FILENO),

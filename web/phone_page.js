@@ -1,5 +1,6 @@
 // What stands around the grid: the layout, the keypad, "Ma position", the pointing panel and
-// the screen-reader mirror, each told after every frame what the screen now shows.
+// the screen-reader mirror, each told after every frame what the screen now shows; and the
+// pointing view, the page's own.
 import { startKeypad } from './keypad.js';
 import { startLayout } from './layout.js';
 import { startMirror } from './mirror.js';
@@ -19,7 +20,10 @@ events.addEventListener('refusal', () => mirror.refused());
 
 const module = await program.module;
 useScreens(screens(module));
-const panel = startPanel({ figuresFor: query => figures(module, query) });
+// The pointing view is a module of its own, which a page could load later.
+const { startPointingView } = await import('./pointing_view.js');
+const view = startPointingView(module);
+const panel = startPanel({ figuresFor: query => figures(module, query), openView: site => view.point(site) });
 
 // Looked at once the frame is drawn, so that the frame itself waits for none of this.
 let pending = false;

@@ -74,7 +74,7 @@ int stream_batch(FiguresBatch& batch, int input_fd, int output_fd, int error_fd,
             errors.clear();
         }
         if (out.empty() || (!all && !waited_on && out.size() < large_write)) return true;
-        const bool sent = write_all(output_fd, crossing.to_locale(out));
+        const bool sent = write_all(output_fd, crossing.to_output(out));
         out.clear();
         return sent;
     };

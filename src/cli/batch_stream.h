@@ -11,9 +11,11 @@
 
 namespace orbical {
 
-// How texts cross to and from the locale's character set.
+// How texts cross to and from the locale's character set: messages for people go to it, the
+// records to to_output (the locale's set for text, UTF-8 for the data formats).
 struct TextCrossing {
-    std::function<std::string(std::string_view)> from_locale, to_locale;
+    using Conversion = std::function<std::string(std::string_view)>;
+    Conversion from_locale, to_locale, to_output;
 };
 
 // Reads input_fd to its end. The exit status: 0, 1 when a line was refused or the output

@@ -58,11 +58,11 @@ TEST(FiguresBatch, WritesARecordForEachLineAndTellsTheBadOnes) {
 
 // In a Latin-1 locale the input is Latin-1, and so are the record and the line that name a
 // bad value.
-TEST(FiguresBatch, ReadsAndWritesTheLocalesCharacterSet) {
+// The input and the messages in the locale's set; the records, data for programs, in UTF-8.
+TEST(FiguresBatch, ReadsTheLocalesCharacterSetAndWritesDataInUtf8) {
     const BatchRun run = run_batch("2,4\xe9,19.2\n", "", "LC_ALL=fr_FR.ISO-8859-1");
-    EXPECT_NE(run.output.find("\"message\":\"latitude \xab 4\xe9 \xbb : ce n'est pas un nombre "
-                              "d\xe9"
-                              "cimal\"}}\n"),
+    EXPECT_NE(run.output.find("\"message\":\"latitude « 4é » : ce n'est pas un nombre "
+                              "décimal\"}}\n"),
               std::string::npos)
         << run.output;
     EXPECT_EQ(run.error,
