@@ -52,13 +52,13 @@ int main(int argc, char** argv) {
     const CommandLineInput input{today(), {}, system_time_zone};
     // The figures as JSON or CSV are data for programs: UTF-8 whatever the locale. Texts for
     // people are written in the locale's character set.
-    const bool data = command.action != Command::Action::reply &&
-                      command.options.format != FiguresFormat::text;
+    const bool data =
+        command.action != Command::Action::reply && command.options.format != FiguresFormat::text;
     const auto to_locale = [](std::string_view text) { return to_locale_text(text); };
     const auto as_data = [](std::string_view text) { return std::string(text); };
-    const TextCrossing crossing{[](std::string_view text) { return from_locale_text(text); },
-                                to_locale, data ? TextCrossing::Conversion(as_data)
-                                                : TextCrossing::Conversion(to_locale)};
+    const TextCrossing crossing{
+        [](std::string_view text) { return from_locale_text(text); }, to_locale,
+        data ? TextCrossing::Conversion(as_data) : TextCrossing::Conversion(to_locale)};
     if (command.action == Command::Action::batch) {
         const FiguresOptions options = dated(command.options, input.today);
         const ZoneOrRefusal zone = moment_zone(options, input);

@@ -423,12 +423,21 @@ std::string screen_line(const ScreenFigures& s) {
 
 std::string shortest(double value) {
     // The shortest digits that read back as the same number, without an exponent (60, not
-    // 6e+01): a batch echoes three or four of them a line.
+    // 6e+01): a batch echoes three or four of them a line. The page's C++ library has no
+    // to_chars for doubles: there the decimals are tried one by one.
     char text[400];
+#if defined(__cpp_lib_to_chars)
     const auto [end, error] =
         std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
     if (error != std::errc()) return "0";
     return std::string(text, end);
+#else
+    for (int decimals = 0; decimals <= 17; ++decimals) {
+        std::snprintf(text, sizeof text, "%.*f", decimals, value);
+        if (!std::isfinite(value) || std::strtod(text, nullptr) == value) break;
+    }
+    return text;
+#endif
 }
 
 std::string magnetic_model_dates() {
