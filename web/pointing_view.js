@@ -143,11 +143,18 @@ export function startPointingView(module) {
     date: today(), offset: offsetInput.value.trim().replace(',', '.'),
   });
 
-  // The satellites of a table above the horizon at the site, by what they are known for first.
+  // The satellites of a table above the horizon at the site, by what they are known for first;
+  // worked out once for a site, not at each key.
+  let seen = { key: null, list: [] };
   function visible(site, table) {
-    return table.map(s => ({ ...s, figures: figuresFor(site, s.position) }))
-      .filter(s => !s.figures.error && !s.figures.below_horizon)
-      .sort((a, b) => (b.known ? 1 : 0) - (a.known ? 1 : 0) || b.figures.elevation - a.figures.elevation);
+    const key = `${site.latitude},${site.longitude}`;
+    if (seen.key !== key) {
+      const list = table.map(s => ({ ...s, figures: figuresFor(site, s.position) }))
+        .filter(s => !s.figures.error && !s.figures.below_horizon)
+        .sort((a, b) => (b.known ? 1 : 0) - (a.known ? 1 : 0) || b.figures.elevation - a.figures.elevation);
+      seen = { key, list };
+    }
+    return seen.list;
   }
 
   // The satellite typed: a position, or a name, a package or a position to look up.
