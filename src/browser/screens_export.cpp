@@ -15,6 +15,7 @@
 #include "entry/location_entry.h"
 #include "entry/orbit_entry.h"
 #include "figures/builtin_satellites.h"
+#include "screens/satellite_list_screen.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ constexpr std::array kinds{
     ScreenKind{"menu", {{{6, "M E N U"}}}, nullptr},
     ScreenKind{"location", {{{8, "Situation Géographique"}}}, location_field_parts},
     ScreenKind{"field", {{{6, "Saisie des coordonnées Orbitales"}}}, orbit_field_parts},
-    ScreenKind{"prompt", {{{22, " = Autre satellite", true}}}, nullptr},
+    ScreenKind{"prompt", {{{other_satellite_row, " = Autre satellite", true}}}, nullptr},
     ScreenKind{"results", {{{16, "Orientation de l'Antenne"}}}, nullptr},
     ScreenKind{"end", {{{7, "Fin du Programme"}}}, nullptr},
 };
