@@ -97,8 +97,7 @@ export function startPointingView(module) {
   const sensorLine = element('p', { class: 'sensor' });
   const askButton = element('button', { type: 'button', class: 'ask', hidden: '' }, 'Activer la boussole');
   const summary = element('p', { class: 'summary' });
-  const guide = element('div', { class: 'guide', hidden: '' }, summary, marks.compass, marks.level, holdNote);
-  const sensorRow = element('div', { class: 'sensor-row' }, askButton, sensorLine);
+  const guide = element('div', { class: 'guide', hidden: '' }, summary, marks.compass, marks.level, holdNote, askButton, sensorLine);
 
   view.append(
     element('div', { class: 'pointing-scroll' },
@@ -109,7 +108,7 @@ export function startPointingView(module) {
         siteWordsLine, fixLine),
       element('fieldset', { class: 'satellite' }, element('legend', {}, 'Satellite'),
         element('label', { for: 'pointing-satellite' }, 'Satellite'), satelliteInput, satelliteWords, notice, choices),
-      result, sensorRow),
+      result),
     guide, announcer);
   document.body.append(view);
 
