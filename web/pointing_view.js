@@ -50,10 +50,11 @@ function satelliteTables(module) {
   const old = commandJson(module, ['--list', '--format', 'json']);
   const todays = today.error || !Array.isArray(today.satellites) ? [] : today.satellites.map(s => ({
     position: Number(s.position), name: textOf(s.name), known: textOf(s.known_for), region: textOf(s.region),
+    listed: textOf(s.sources).split(';').filter(Boolean).length,
   }));
   const listed = old.error ? [] : old.map(s => ({ position: Number(s.position), name: s.name, known: '', region: textOf(s.countries) }));
-  const asks = args => !commandJson(module, ['--site', '0,0', ...args, '--format', 'json']).error;
-  return { todays, listed, date: today.table_date ?? null, visible: asks(['--visible']), motor: asks(['--satellite', '0', '--motor']) };
+  const asks = args => !commandJson(module, ['--site', '2.35,48.85', ...args, '--format', 'json']).error;
+  return { todays, listed, date: today.table_date ?? null, visible: asks(['--visible']), motor: asks(['--satellite', '19.2', '--motor']) };
 }
 
 // The view's way out and in: which one shows, kept between visits.
@@ -144,8 +145,9 @@ export function startPointingView(module) {
     date: today(), offset: offsetInput.value.trim().replace(',', '.'), more: tables.motor ? ['--motor'] : [],
   });
 
-  // The satellites of a table above the horizon at the site, by what they are known for first;
-  // worked out once for a site, not at each key.
+  // The satellites of a table above the horizon at the site, those known for something first,
+  // the most widely listed of them (by the table's sources) before the others, then the
+  // highest; worked out once for a site, not at each key.
   let seen = { key: null, list: [] };
   function visible(site, table) {
     const key = `${site.latitude},${site.longitude}`;
@@ -153,7 +155,8 @@ export function startPointingView(module) {
       const inView = tables.visible && table === tables.todays
         ? inViewToday(site) : table.map(s => ({ ...s, figures: figuresFor(site, s.position) }));
       const list = inView.filter(s => !s.figures.error && !s.figures.below_horizon)
-        .sort((a, b) => (b.known ? 1 : 0) - (a.known ? 1 : 0) || b.figures.elevation - a.figures.elevation);
+        .sort((a, b) => (b.known ? 1 : 0) - (a.known ? 1 : 0) || (b.listed ?? 0) - (a.listed ?? 0) ||
+          b.figures.elevation - a.figures.elevation);
       seen = { key, list };
     }
     return seen.list;

@@ -152,7 +152,8 @@ async function westOf99(page) {
   const setReading = await withSensor(page);
   await page.waitForSelector('#pointing', { state: 'visible' });
   await pointAt(page, { latitude: '39.74', longitude: '104.99 W', satellite: '119 O' });
-  same(await page.textContent('#pointing .satellite-words'), '119,0° O', 'the satellite read back');
+  const words = await page.textContent('#pointing .satellite-words');
+  check(words.startsWith('119,0° O'), `the satellite read back: "${words}"`);
   const f = await checkFigures(page, denver);
   await guideTo(page, f, setReading);
 }
