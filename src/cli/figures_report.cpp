@@ -31,27 +31,27 @@ private:
 
 // A figure to a fixed number of decimals (0 to 2), digit by digit (printf would also follow
 // the locale's decimal point). Never "-0.0".
-void put_fixed(Text& out, double value, int decimals) {
-    constexpr long long scales[] = {1, 10, 100};
-    const long long scale = scales[decimals];
-    long long units = std::llround(value * static_cast<double>(scale));
-    if (units < 0) {
-        out.put('-');
-        units = -units;
-    }
-    char digits[24];
-    int n = 0;
-    long long rest = units / scale;
-    do {
-        digits[n++] = static_cast<char>('0' + rest % 10);
-        rest /= 10;
-    } while (rest > 0);
-    while (n > 0) out.put(digits[--n]);
+void put_fixed_units(Text& out, long long units, int decimals) {
+    // Written from the end of a buffer, then added at once.
+    char digits[32];
+    char* at = digits + sizeof digits;
+    const bool negative = units < 0;
+    if (negative) units = -units;
     if (decimals > 0) {
-        out.put('.');
-        for (long long place = scale / 10; place > 0; place /= 10)
-            out.put(static_cast<char>('0' + units / place % 10));
+        for (int place = 0; place < decimals; ++place, units /= 10)
+            *--at = static_cast<char>('0' + units % 10);
+        *--at = '.';
     }
+    do {
+        *--at = static_cast<char>('0' + units % 10);
+        units /= 10;
+    } while (units > 0);
+    if (negative) *--at = '-';
+    out.put(std::string_view(at, static_cast<std::size_t>(digits + sizeof digits - at)));
+}
+void put_fixed(Text& out, double value, int decimals) {
+    constexpr double scales[] = {1, 10, 100};
+    put_fixed_units(out, std::llround(value * scales[decimals]), decimals);
 }
 std::string fixed(double value, int decimals) {
     std::string text;
@@ -190,10 +190,21 @@ struct JsonWriter {
     Text& out;
     bool first = true;
     void key(std::string_view name) {
-        out.put(first ? "{\"" : ",\"");
+        // One addition a key: the names are short.
+        char text[64];
+        if (name.size() + 4 > sizeof text) {
+            out.put(first ? "{\"" : ",\"");
+            out.put(name);
+            out.put("\":");
+        } else {
+            text[0] = first ? '{' : ',';
+            text[1] = '"';
+            name.copy(text + 2, name.size());
+            text[name.size() + 2] = '"';
+            text[name.size() + 3] = ':';
+            out.put(std::string_view(text, name.size() + 4));
+        }
         first = false;
-        out.put(name);
-        out.put("\":");
     }
     void number(std::string_view name, std::optional<double> value, int decimals) {
         key(name);
@@ -418,6 +429,22 @@ std::string shortest(double value) {
     // The shortest digits that read back as the same number, without an exponent (60, not
     // 6e+01): a batch echoes three or four of them a line. The page's C++ library has no
     // to_chars for doubles: there the decimals are tried one by one.
+    //
+    // Most are typed coordinates with a few decimals: the first count of decimals whose
+    // whole number of units divides back to the value exactly is the answer (there the
+    // division rounds as reading the digits does, and below a millionth of a degree no two
+    // such figures share a double).
+    constexpr double scales[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+    if (std::abs(value) < 1e6 && value != 0.0) {
+        for (int decimals = 0; decimals < 7; ++decimals) {
+            const double units = std::round(value * scales[decimals]);
+            if (units / scales[decimals] != value) continue;
+            std::string text;
+            Text out(text);
+            put_fixed_units(out, static_cast<long long>(units), decimals);
+            return text;
+        }
+    }
     char text[400];
 #if defined(__cpp_lib_to_chars)
     const auto [end, error] =
