@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -18,16 +19,51 @@ namespace orbical {
 namespace {
 
 // The end of a text being written: each writer below adds to the caller's string, which a
-// batch keeps from line to line, so that writing costs no allocation once it has grown.
+// batch keeps from line to line, so that writing costs no allocation once it has grown. The
+// small pieces of a record gather in a buffer that is added to the string in one go when it
+// fills and when the writing ends.
 class Text {
 public:
     explicit Text(std::string& out) : out_(out) {}
-    void put(char c) { out_ += c; }
-    void put(std::string_view text) { out_ += text; }
+    ~Text() { flush(); }
+    Text(const Text&) = delete;
+    Text& operator=(const Text&) = delete;
+    void put(char c) {
+        if (used_ == sizeof buffer_) flush();
+        buffer_[used_++] = c;
+    }
+    void put(std::string_view text) {
+        if (text.size() > sizeof buffer_ - used_) {
+            flush();
+            if (text.size() > sizeof buffer_) {
+                out_ += text;
+                return;
+            }
+        }
+        std::memcpy(buffer_ + used_, text.data(), text.size());
+        used_ += text.size();
+    }
 
 private:
+    void flush() {
+        out_.append(buffer_, used_);
+        used_ = 0;
+    }
     std::string& out_;
+    char buffer_[512];
+    std::size_t used_ = 0;
 };
+
+// What a writing gives, as a string of its own.
+template <class Write>
+std::string written(const Write& write) {
+    std::string out;
+    {
+        Text text(out);
+        write(text);
+    }
+    return out;
+}
 
 // A figure to a fixed number of decimals (0 to 2), digit by digit (printf would also follow
 // the locale's decimal point). Never "-0.0".
@@ -54,10 +90,7 @@ void put_fixed(Text& out, double value, int decimals) {
     put_fixed_units(out, std::llround(value * scales[decimals]), decimals);
 }
 std::string fixed(double value, int decimals) {
-    std::string text;
-    Text out(text);
-    put_fixed(out, value, decimals);
-    return text;
+    return written([&](Text& out) { put_fixed(out, value, decimals); });
 }
 std::string degrees(double value) {
     return fixed(value, 1);
@@ -190,21 +223,12 @@ struct JsonWriter {
     Text& out;
     bool first = true;
     void key(std::string_view name) {
-        // One addition a key: the names are short.
-        char text[64];
-        if (name.size() + 4 > sizeof text) {
-            out.put(first ? "{\"" : ",\"");
-            out.put(name);
-            out.put("\":");
-        } else {
-            text[0] = first ? '{' : ',';
-            text[1] = '"';
-            name.copy(text + 2, name.size());
-            text[name.size() + 2] = '"';
-            text[name.size() + 3] = ':';
-            out.put(std::string_view(text, name.size() + 4));
-        }
+        out.put(first ? '{' : ',');
         first = false;
+        out.put('"');
+        out.put(name);
+        out.put('"');
+        out.put(':');
     }
     void number(std::string_view name, std::optional<double> value, int decimals) {
         key(name);
@@ -439,10 +463,8 @@ std::string shortest(double value) {
         for (int decimals = 0; decimals < 7; ++decimals) {
             const double units = std::round(value * scales[decimals]);
             if (units / scales[decimals] != value) continue;
-            std::string text;
-            Text out(text);
-            put_fixed_units(out, static_cast<long long>(units), decimals);
-            return text;
+            return written(
+                [&](Text& out) { put_fixed_units(out, static_cast<long long>(units), decimals); });
         }
     }
     char text[400];
@@ -496,12 +518,11 @@ std::string date_text(const CivilDate& d) {
 }
 
 std::string figures_json(const InstallationFigures& figures, const MomentZone& zone) {
-    std::string json;
-    Text text(json);
-    JsonWriter writer{text};
-    write_figures(writer, figures, zone);
-    text.put('}');
-    return json;
+    return written([&](Text& text) {
+        JsonWriter writer{text};
+        write_figures(writer, figures, zone);
+        text.put('}');
+    });
 }
 
 std::string figures_json(const FiguresQuery& query) {
@@ -514,29 +535,26 @@ std::string figures_json(const FiguresQuery& query) {
 }
 
 std::string figures_csv_header() {
-    std::string header;
-    Text text(header);
-    HeaderWriter writer{text};
-    write_figures(writer, InstallationFigures{}, {});
-    return header;
+    return written([](Text& text) {
+        HeaderWriter writer{text};
+        write_figures(writer, InstallationFigures{}, {});
+    });
 }
 
 std::string figures_csv(const InstallationFigures& figures, const MomentZone& zone) {
-    std::string line;
-    Text text(line);
-    CsvWriter writer{text};
-    write_figures(writer, figures, zone);
-    return line;
+    return written([&](Text& text) {
+        CsvWriter writer{text};
+        write_figures(writer, figures, zone);
+    });
 }
 
 std::string record_csv_header() {
-    std::string header;
-    Text text(header);
-    HeaderWriter writer{text};
-    write_input(writer, {});
-    write_figures(writer, InstallationFigures{}, {});
-    writer.name("error");
-    return header;
+    return written([](Text& text) {
+        HeaderWriter writer{text};
+        write_input(writer, {});
+        write_figures(writer, InstallationFigures{}, {});
+        writer.name("error");
+    });
 }
 
 void append_record_json(std::string& out, const Record& record, const MomentZone& zone) {
