@@ -65,6 +65,16 @@ std::string written(const Write& write) {
     return out;
 }
 
+// A text in JSON's quotation marks.
+void put_json_string(Text& out, std::string_view text) {
+    out.put('"');
+    for (const char c : text) {
+        if (c == '"' || c == '\\') out.put('\\');
+        out.put(c);
+    }
+    out.put('"');
+}
+
 // A figure to a fixed number of decimals (0 to 2), digit by digit (printf would also follow
 // the locale's decimal point). Never "-0.0".
 void put_fixed_units(Text& out, long long units, int decimals) {
@@ -243,7 +253,10 @@ struct JsonWriter {
     }
     void text(std::string_view name, std::optional<std::string_view> value) {
         key(name);
-        out.put(value ? json_string(*value) : "null");
+        if (value)
+            put_json_string(out, *value);
+        else
+            out.put("null");
     }
     void boolean(std::string_view name, std::optional<bool> value) {
         key(name);
@@ -491,12 +504,7 @@ std::string magnetic_model_dates() {
 }
 
 std::string json_string(std::string_view text) {
-    std::string s = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') s += '\\';
-        s += c;
-    }
-    return s + '"';
+    return written([&](Text& out) { put_json_string(out, text); });
 }
 
 std::string fixed_text(double value, int decimals) {
