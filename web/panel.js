@@ -2,6 +2,7 @@
 // satellite for today in large type, the offset dish's bracket, and with an orientation
 // sensor a compass and a level.
 import { compassTurn, levelTilt, watchOrientation } from './compass.js';
+import { correctionChanged, storedCorrection } from './compass_correction.js';
 
 const storedOffset = 'orbical.offset';
 const noSensorWait = 1500;  // ms without a reading before the panel says there is no sensor
@@ -65,7 +66,7 @@ const needle = () => element('svg', { viewBox: '-50 -50 100 100', 'aria-hidden':
   element('circle', { r: 46, fill: 'none', stroke: '#aaa', 'stroke-width': 3 }),
   element('line', { class: 'needle', x1: 0, y1: 30, x2: 0, y2: -40, stroke: '#ffff55', 'stroke-width': 8, 'stroke-linecap': 'round' }));
 
-export function startPanel({ figuresFor }) {
+export function startPanel({ figuresFor, openSky }) {
   const panel = document.getElementById('panel');
   const offsetInput = element('input', { id: 'offset', inputmode: 'decimal', autocomplete: 'off', size: 4 });
   offsetInput.value = localStorage.getItem(storedOffset) ?? '';
@@ -77,6 +78,10 @@ export function startPanel({ figuresFor }) {
     'Le métal (antenne, rambarde, voiture) dévie une boussole : tenez le téléphone à l\u2019écart. ' +
     'Sans boussole : à l\u2019heure du soleil dans l\u2019axe, l\u2019antenne vise le soleil et l\u2019ombre ' +
     'd\u2019un piquet vertical part à l\u2019opposé.');
+  const sky = element('button', { type: 'button', class: 'sky-open' }, 'Vue du ciel');
+  sky.addEventListener('click', () => openSky(site));
+  sky.hidden = !openSky;
+  window.addEventListener(correctionChanged, () => showReading());
   let site = null;  // the site shown, null while the results are not
   let figures = null;
   let reading = null;
@@ -85,16 +90,19 @@ export function startPanel({ figuresFor }) {
     const sensed = reading !== null && figures !== null;
     compass.hidden = level.hidden = !sensed;
     if (!sensed) return;
-    const turn = compassTurn(figures.azimuth, reading.heading + figures.declination);
+    // The correction the sun gave in the sky view, for this place today.
+    const fix = storedCorrection(site) ?? { azimuth: 0, elevation: 0 };
+    const turn = compassTurn(figures.azimuth, reading.heading + fix.azimuth + figures.declination);
     const line = compass.querySelector('.needle');
     line.setAttribute('transform', `rotate(${turn.angle.toFixed(1)})`);
     compass.dataset.angle = turn.angle.toFixed(1);
     compass.classList.toggle('on-target', turn.onTarget);
     compass.querySelector('p').textContent = turn.words;
     const target = figures.bracket_elevation ?? figures.elevation;
-    const tilt = levelTilt(target, reading.tilt);
+    const tilted = reading.tilt + fix.elevation;
+    const tilt = levelTilt(target, tilted);
     level.classList.toggle('on-target', tilt.onTarget);
-    level.querySelector('p').textContent = `téléphone incliné de ${degrees(reading.tilt)}, ` +
+    level.querySelector('p').textContent = `téléphone incliné de ${degrees(tilted)}, ` +
       `${figures.bracket_elevation == null ? 'élévation' : 'support'} ${degrees(target)}`;
   }
 
@@ -103,7 +111,7 @@ export function startPanel({ figuresFor }) {
     const date = today();
     const answer = figuresFor({ ...site, ...date, offset: offsetValue(offsetInput.value) });
     figures = answer.error ? null : answer;
-    panel.replaceChildren(...(figures ? [figureList(figures, date, offsetInput), sensing, ...asking, sensor, note]
+    panel.replaceChildren(...(figures ? [figureList(figures, date, offsetInput), sensing, ...asking, sky, sensor, note]
       : [element('p', { class: 'error' }, answer.error)]));
     showReading();
   }

@@ -28,8 +28,30 @@ function figuresJson(module, query) {
   }
 }
 
+// The sky view's figures (src/browser/sky_export.cpp), the same way; the list of positions
+// goes in as a text in the module's memory. (ccall would wait for the program's run, which
+// waits for a key.)
+function skyJson(module, q) {
+  const list = q.positions.join(',');
+  const size = module.lengthBytesUTF8(list) + 1;
+  const positions = module._malloc(size);
+  module.stringToUTF8(list, positions, size);
+  const text = module._orbical_sky_json(q.longitude, q.latitude, q.satellite, positions, q.dayStart, q.now, q.diameter);
+  module._free(positions);
+  try {
+    return module.UTF8ToString(text);
+  } finally {
+    module._free(text);
+  }
+}
+
 const module = await program.module;
-const panel = startPanel({ figuresFor: query => JSON.parse(figuresJson(module, query)) });
+// The sky view's code is loaded when it is first opened.
+async function openSky(site) {
+  const [{ openSkyView }, { todaysSatellites }] = await Promise.all([import('./sky_view.js'), import('./sky_satellites.js')]);
+  return openSkyView({ site, satellites: todaysSatellites, skyFigures: q => JSON.parse(skyJson(module, q)) });
+}
+const panel = startPanel({ figuresFor: query => JSON.parse(figuresJson(module, query)), openSky });
 
 // Looked at once the frame is drawn, so that the frame itself waits for none of this.
 let pending = false;

@@ -30,7 +30,7 @@ async function field(page, text) {
 }
 
 // From the title to the results for an unlisted satellite at the site.
-async function results(page, site) {
+export async function results(page, site) {
   await toLocation(page);
   await field(page, site.longitude);
   await field(page, site.latitude);

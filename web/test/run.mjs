@@ -10,6 +10,7 @@ import { panelCases } from './panel_cases.mjs';
 import { phoneCases } from './phone_cases.mjs';
 import { positionCases } from './position_cases.mjs';
 import { readerCases } from './reader_cases.mjs';
+import { skyCases } from './sky_cases.mjs';
 
 const site = process.argv[2];
 if (!site) {
@@ -19,7 +20,7 @@ if (!site) {
 
 // A case: { name, ratio, options (the context's), init (a script run before the page's own),
 // run(page, context) }, or with own: true a case that makes its own browser: run(url).
-const cases = [...desktopCases, ...phoneCases, ...positionCases, ...panelCases, ...readerCases, ...installCases];
+const cases = [...desktopCases, ...phoneCases, ...positionCases, ...panelCases, ...readerCases, ...installCases, ...skyCases];
 
 async function inContext(browser, c, url) {
   const context = await browser.newContext(c.options);
