@@ -29,7 +29,7 @@ export function watchSkyOrientation(onReading) {
   window.addEventListener('deviceorientation', fromEvent);
   if (typeof AbsoluteOrientationSensor === 'function') {
     try {
-      sensor = new AbsoluteOrientationSensor({ frequency: 30, referenceFrame: 'screen' });
+      sensor = new AbsoluteOrientationSensor({ frequency: 60, referenceFrame: 'screen' });
       sensor.addEventListener('reading', () => {
         sensed = true;
         onReading([...sensor.quaternion]);

@@ -81,13 +81,13 @@ export async function openSkyView({ site, satellites, skyFigures, onClose = () =
   const dishInput = element('input', { id: 'sky-dish', inputmode: 'decimal', size: 3, autocomplete: 'off' });
   const fovText = element('p', { class: 'sky-fov' });
   const beamText = element('p', { class: 'sky-beam' });
-  const settings = element('div', { class: 'sky-settings' },
+  const settings = element('details', { class: 'sky-settings' }, element('summary', {}, 'Réglages'),
     element('label', { for: 'sky-fov' }, 'Champ de vision (°)'), fovInput,
     element('label', { for: 'sky-dish' }, 'Antenne (cm)'), dishInput);
   const view = element('section', { id: 'sky', class: 'sky-view', role: 'dialog', 'aria-label': 'Vue du ciel' },
     video, overlay,
     element('div', { class: 'sky-bar' }, close, calibrate, clear, ask, correctionText),
-    element('div', { class: 'sky-notes' }, warning, line, fovText, beamText, settings));
+    element('div', { class: 'sky-notes' }, warning, line, beamText, fovText, settings));
   document.body.append(view);
 
   const readNumber = (input, fallback, low, high) => {
@@ -106,6 +106,7 @@ export async function openSkyView({ site, satellites, skyFigures, onClose = () =
       now: Date.now() / 1000, diameter: dish() / 100,
     });
     if (figures.error) line.textContent = figures.error;
+    build();
   }
 
   // The sensor's reading, the correction applied to it, and the direction dragged to where
@@ -128,64 +129,95 @@ export async function openSkyView({ site, satellites, skyFigures, onClose = () =
     correctionText.textContent = `boussole corrigée de ${number(correction.azimuth)}°${level}`;
   }
 
+  // The marks, made once for each answer of the program and placed at each frame: a point
+  // mark at its direction, a path through its directions, each hidden when behind the camera.
+  let points = [];
+  let paths = [];
+  let beam = null;
+  let ring = null;
+  let cross = null;
+  function build() {
+    points = [];
+    paths = [];
+    beam = ring = cross = null;
+    if (!figures || figures.error) {
+      overlay.replaceChildren();
+      return;
+    }
+    const marks = [];
+    const point = (azimuth, elevation, e) => {
+      points.push({ azimuth, elevation, e });
+      marks.push(e);
+      return e;
+    };
+    const path = (directions, attributes) => {
+      const e = element('path', { role: 'img', ...attributes });
+      paths.push({ directions, e });
+      marks.push(e);
+    };
+    const horizon = [];
+    for (let a = 0; a <= 360; a += 2) horizon.push([a, 0]);
+    path(horizon, { class: 'horizon', 'aria-label': 'horizon' });
+    cardinals.forEach((name, i) => point(i * 45, 0,
+      mark(name, { class: 'cardinal' }, element('text', { y: -6, 'text-anchor': 'middle' }, cardinalLetters[i]))));
+    path(figures.arc.map(([, az, el]) => [az, el]), { class: 'arc', 'aria-label': 'arc des satellites géostationnaires' });
+    figures.satellites.forEach(([position, azimuth, elevation], i) => {
+      if (elevation <= 0) return;
+      const chosen = Math.abs(position - figures.chosen[0]) < 1e-6;
+      const name = `${satellites[i].name} ${positionName(position)}`;
+      point(azimuth, elevation, mark(name, { class: chosen ? 'satellite chosen' : 'satellite', 'data-azimuth': azimuth, 'data-elevation': elevation },
+        // Satellites a few degrees apart stand close: their names rise slanted from the arc.
+        element('circle', { r: 4 }), element('text', { x: 6, y: -4, transform: 'rotate(-55)' }, name)));
+    });
+    const [chosenPosition, chosenAzimuth, chosenElevation] = figures.chosen;
+    if (chosenElevation > 0) {
+      const known = satellites.some(s => Math.abs(s.position - chosenPosition) < 1e-6);
+      beam = point(chosenAzimuth, chosenElevation,
+        mark(`faisceau de ${number(figures.beam_width)}° à garder dégagé`, { class: 'beam' }, element('circle')));
+      ring = point(chosenAzimuth, chosenElevation,
+        mark(known ? 'satellite choisi' : `satellite choisi ${positionName(chosenPosition)}`,
+          { class: 'chosen-ring', 'data-azimuth': chosenAzimuth, 'data-elevation': chosenElevation }, element('circle')));
+    }
+    path(figures.sun_path.filter(([, , el]) => el > -1).map(([, az, el]) => [az, el]), { class: 'sun-path', 'aria-label': 'course du soleil' });
+    figures.sun_path.forEach(([t, az, el], i) => {
+      if (i % 6 || el <= 0) return;
+      point(az, el, mark(`soleil ${clock(t)}`, { class: 'sun-hour' },
+        element('circle', { r: 3 }), element('text', { x: 6, y: -6 }, `${new Date(t * 1000).getHours()} h`)));
+    });
+    const [now, sunAzimuth, sunElevation] = figures.sun_now;
+    if (sunElevation > 0) {
+      point(sunAzimuth, sunElevation, mark(`soleil ${clock(now)}`,
+        { class: 'sun', 'data-azimuth': sunAzimuth, 'data-elevation': sunElevation }, element('circle', { r: 10 })));
+    }
+    cross = mark('centre de la vue', { class: 'cross' }, element('path'));
+    marks.push(cross);
+    overlay.replaceChildren(...marks);
+  }
+
   function draw() {
     pending = false;
     if (!figures || figures.error) return;
     const size = { width: view.clientWidth, height: view.clientHeight, fov: fov() };
     const q = orientation();
-    const at = (azimuth, elevation) => project(q, azimuth, elevation, size);
-    const f = focalLength(size);
+    const at = ([azimuth, elevation]) => project(q, azimuth, elevation, size);
     overlay.setAttribute('viewBox', `0 0 ${size.width} ${size.height}`);
-    const marks = [];
-    const horizon = [];
-    for (let a = 0; a <= 360; a += 2) horizon.push(at(a, 0));
-    marks.push(element('path', { class: 'horizon', role: 'img', 'aria-label': 'horizon', d: pathThrough(horizon, size) }));
-    cardinals.forEach((name, i) => {
-      const p = at(i * 45, 0);
-      if (p.ahead) marks.push(mark(name, { class: 'cardinal', transform: `translate(${p.x.toFixed(1)} ${p.y.toFixed(1)})` },
-        element('text', { y: -6, 'text-anchor': 'middle' }, cardinalLetters[i])));
-    });
-    marks.push(element('path', { class: 'arc', role: 'img', 'aria-label': 'arc des satellites géostationnaires',
-      d: pathThrough(figures.arc.map(([, az, el]) => at(az, el)), size) }));
-    figures.satellites.forEach(([position, azimuth, elevation], i) => {
-      const p = at(azimuth, elevation);
-      if (elevation <= 0 || !p.ahead) return;
-      const chosen = Math.abs(position - figures.chosen[0]) < 1e-6;
-      const name = `${satellites[i].name} ${positionName(position)}`;
-      marks.push(mark(name, { class: chosen ? 'satellite chosen' : 'satellite', 'data-azimuth': azimuth, 'data-elevation': elevation,
-        transform: `translate(${p.x.toFixed(1)} ${p.y.toFixed(1)})` },
-        element('circle', { r: 4 }), element('text', { x: 7, y: 4 }, name)));
-    });
-    const [chosenPosition, chosenAzimuth, chosenElevation] = figures.chosen;
-    const c = at(chosenAzimuth, chosenElevation);
-    if (c.ahead && chosenElevation > 0) {
-      const radius = f * Math.tan(figures.beam_width / 2 * Math.PI / 180);
-      const known = satellites.some(s => Math.abs(s.position - chosenPosition) < 1e-6);
-      marks.push(mark(`faisceau de ${number(figures.beam_width)}° à garder dégagé`, { class: 'beam',
-        transform: `translate(${c.x.toFixed(1)} ${c.y.toFixed(1)})` }, element('circle', { r: radius.toFixed(1) })));
-      marks.push(mark(known ? 'satellite choisi' : `satellite choisi ${positionName(chosenPosition)}`, { class: 'chosen-ring',
-        'data-azimuth': chosenAzimuth, 'data-elevation': chosenElevation, transform: `translate(${c.x.toFixed(1)} ${c.y.toFixed(1)})` },
-        element('circle', { r: 12 })));
+    for (const { azimuth, elevation, e } of points) {
+      const p = at([azimuth, elevation]);
+      if (p.ahead) {
+        e.setAttribute('transform', `translate(${p.x.toFixed(1)} ${p.y.toFixed(1)})`);
+        e.removeAttribute('display');
+      } else {
+        e.setAttribute('display', 'none');
+      }
     }
-    const sunPath = figures.sun_path.filter(([, , el]) => el > -1);
-    marks.push(element('path', { class: 'sun-path', role: 'img', 'aria-label': 'course du soleil',
-      d: pathThrough(sunPath.map(([, az, el]) => at(az, el)), size) }));
-    figures.sun_path.forEach(([t, az, el], i) => {
-      const p = at(az, el);
-      if (i % 6 || el <= 0 || !p.ahead) return;
-      marks.push(mark(`soleil ${clock(t)}`, { class: 'sun-hour', transform: `translate(${p.x.toFixed(1)} ${p.y.toFixed(1)})` },
-        element('circle', { r: 3 }), element('text', { x: 6, y: -6 }, `${new Date(t * 1000).getHours()} h`)));
-    });
-    const [now, sunAzimuth, sunElevation] = figures.sun_now;
-    const s = at(sunAzimuth, sunElevation);
-    if (sunElevation > 0 && s.ahead) {
-      marks.push(mark(`soleil ${clock(now)}`, { class: 'sun', 'data-azimuth': sunAzimuth, 'data-elevation': sunElevation,
-        transform: `translate(${s.x.toFixed(1)} ${s.y.toFixed(1)})` }, element('circle', { r: 10 })));
+    for (const { directions, e } of paths) e.setAttribute('d', pathThrough(directions.map(at), size));
+    if (beam) {
+      const radius = focalLength(size) * Math.tan(figures.beam_width / 2 * Math.PI / 180);
+      beam.firstChild.setAttribute('r', radius.toFixed(1));
+      ring.firstChild.setAttribute('r', (Math.max(radius, 6) + 6).toFixed(1));
     }
     const [cx, cy] = [size.width / 2, size.height / 2];
-    marks.push(mark('centre de la vue', { class: 'cross' },
-      element('path', { d: `M${cx - 14} ${cy}H${cx + 14}M${cx} ${cy - 14}V${cy + 14}` })));
-    overlay.replaceChildren(...marks);
+    cross.firstChild.setAttribute('d', `M${cx - 14} ${cy}H${cx + 14}M${cx} ${cy - 14}V${cy + 14}`);
     frames++;
     view.dataset.frames = frames;
     // The reading this frame shows, for whoever waits for one.
@@ -200,13 +232,13 @@ export async function openSkyView({ site, satellites, skyFigures, onClose = () =
 
   function describe() {
     fovText.textContent = `champ de vision : ${number(fov(), 0)}° sur la longueur de la vue` +
-      (fov() === defaultFov ? ' (valeur ordinaire d\u2019un téléphone, réglable)' : '');
+      (fov() === defaultFov ? ' (celui d\u2019un téléphone ordinaire)' : '');
     if (!figures || figures.error) return;
     const [, , elevation] = figures.chosen;
     const heights = figures.obstacles.map(([d, h]) => `${number(h)} m à ${number(d, 0)} m`).join(', ');
     beamText.textContent = elevation > 0
-      ? `Cercle du faisceau (${number(figures.beam_width)}°, antenne de ${number(dish(), 0)} cm) à garder dégagé ; ` +
-        `un obstacle devant l\u2019antenne reste sous ${heights} (au-dessus de l\u2019antenne)`
+      ? `faisceau ${number(figures.beam_width)}° (antenne ${number(dish(), 0)} cm) à garder dégagé : ` +
+        `obstacle au plus ${heights} au-dessus de l\u2019antenne`
       : 'Le satellite choisi est sous l\u2019horizon.';
   }
 
@@ -244,7 +276,7 @@ export async function openSkyView({ site, satellites, skyFigures, onClose = () =
   // Dragging the sky where no sensor reads: the sky follows the finger.
   let grab = null;
   view.addEventListener('pointerdown', event => {
-    if (event.target.closest('button, input, label')) return;
+    if (event.target.closest('button, input, label, summary')) return;
     grab = { x: event.clientX, y: event.clientY, moved: false };
   });
   view.addEventListener('pointermove', event => {
@@ -261,7 +293,7 @@ export async function openSkyView({ site, satellites, skyFigures, onClose = () =
   view.addEventListener('pointerup', event => {
     const tapped = grab && !grab.moved;
     grab = null;
-    if (tapped && calibrating && !event.target.closest('button, input, label')) takeSun();
+    if (tapped && calibrating && !event.target.closest('button, input, label, summary')) takeSun();
   });
 
   // The sun under the cross: the sensor's direction against the sun's, from a fresh figure.

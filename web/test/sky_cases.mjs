@@ -15,10 +15,10 @@ import { todaysSatellites } from '../sky_satellites.js';
 
 const ratio = 2.625;
 const sensors = ['accelerometer', 'gyroscope', 'magnetometer'];
-const portrait = { width: 412, height: 915 };
-const landscape = { width: 915, height: 412 };
-const handset = (size, permissions = ['camera', ...sensors]) => ({ ...phone(size.width, size.height, ratio), timezoneId: 'UTC', permissions });
-const paris = { longitude: '2,35', latitude: '48,85', satellite: '13', lat: 48.85, lon: 2.35, position: 13 };
+export const portrait = { width: 412, height: 915 };
+export const landscape = { width: 915, height: 412 };
+export const handset = (size, permissions = ['camera', ...sensors]) => ({ ...phone(size.width, size.height, ratio), timezoneId: 'UTC', permissions });
+export const paris = { longitude: '2,35', latitude: '48,85', satellite: '13', lat: 48.85, lon: 2.35, position: 13 };
 const defaultFov = 67;
 
 // A still scene for the fake camera: a sky over a dark roofline with a tree, in 4:3.
@@ -45,10 +45,10 @@ export function writeScene(dir) {
 }
 
 const scene = writeScene(mkdtempSync(join(tmpdir(), 'orbical-sky-')));
-const withCamera = ['--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream', `--use-file-for-fake-video-capture=${scene}`];
+export const withCamera = ['--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream', `--use-file-for-fake-video-capture=${scene}`];
 
 // A browser of its own for each case, its page at a phone's size.
-async function inBrowser(url, args, options, run, init) {
+export async function inBrowser(url, args, options, run, init) {
   const browser = await launch(ratio, args);
   try {
     const context = await browser.newContext(options);
@@ -66,13 +66,14 @@ async function inBrowser(url, args, options, run, init) {
 }
 
 // The sensor override, enabled before the page loads (it holds from the next load on).
-async function sensorOverride(page) {
+export async function sensorOverride(page) {
   const session = await page.context().newCDPSession(page);
   await session.send('Emulation.setSensorOverrideEnabled', { enabled: true, type: 'absolute-orientation' });
   // shown: the reading in the screen's frame, as the page gets it (the same in portrait).
+  const send = q => session.send('Emulation.setSensorOverrideReadings',
+    { type: 'absolute-orientation', reading: { quaternion: { x: q[0], y: q[1], z: q[2], w: q[3] } } });
   const set = async (q, shown = q) => {
-    await session.send('Emulation.setSensorOverrideReadings',
-      { type: 'absolute-orientation', reading: { quaternion: { x: q[0], y: q[1], z: q[2], w: q[3] } } });
+    await send(q);
     // The frame that shows this reading: the browser rounds the sensor's figures a little,
     // and either sign of a quaternion is the same turn.
     if (await page.$('#sky')) {
@@ -86,10 +87,11 @@ async function sensorOverride(page) {
   };
   await set(phoneQuaternion(0, 0));
   await page.reload();
+  set.send = send;  // without waiting for the frame
   return set;
 }
 
-async function openView(page, site = paris) {
+export async function openView(page, site = paris) {
   await results(page, site);
   await page.getByRole('button', { name: 'Vue du ciel' }).click();
   await page.waitForSelector('#sky .arc', { state: 'attached' });
@@ -100,14 +102,15 @@ function marks(page) {
   return page.evaluate(() => {
     const view = document.querySelector('#sky');
     const found = {};
-    for (const g of view.querySelectorAll('.sky-overlay [aria-label]')) {
+    // Marks behind the camera are hidden, from sight and from readers.
+    for (const g of view.querySelectorAll('.sky-overlay [aria-label]:not([display=none])')) {
       const at = /translate\(([-\d.]+) ([-\d.]+)\)/.exec(g.getAttribute('transform') ?? '');
       found[g.getAttribute('aria-label')] = {
         x: at ? Number(at[1]) : null, y: at ? Number(at[2]) : null, d: g.getAttribute('d'),
         azimuth: Number(g.dataset.azimuth), elevation: Number(g.dataset.elevation), kind: g.getAttribute('class'),
       };
     }
-    const ring = view.querySelector('.chosen-ring');
+    const ring = view.querySelector('.chosen-ring:not([display=none])');
     return { found, ring: ring && found[ring.getAttribute('aria-label')], width: view.clientWidth, height: view.clientHeight };
   });
 }
@@ -170,6 +173,7 @@ function distanceToPath(d, x, y) {
 async function arcAndHorizon(page) {
   const set = await sensorOverride(page);
   await openView(page);
+  await page.click('#sky summary');
   await page.fill('#sky-fov', '110');
   await set(phoneQuaternion(180, 0, true), phoneQuaternion(180, 0));
   const m = await marks(page);
@@ -194,7 +198,7 @@ async function arcAndHorizon(page) {
 }
 
 // The sun now at a site where it stands high, from astronomy-engine.
-function sunNow(latitude, longitude) {
+export function sunNow(latitude, longitude) {
   const observer = new Observer(latitude, longitude, 0);
   const when = new Date();
   const sun = Equator(Body.Sun, when, observer, true, true);
@@ -203,7 +207,7 @@ function sunNow(latitude, longitude) {
 }
 
 // A site where the sun is near its highest now: the longitude of noon, in the tropics' edge.
-function sunnySite() {
+export function sunnySite() {
   const now = new Date();
   const hours = now.getUTCHours() + now.getUTCMinutes() / 60;
   const longitude = Math.round(((12 - hours) * 15 + 540) % 360 - 180);
@@ -222,6 +226,20 @@ async function sunCalibration(page) {
   const off = 8;
   const view = { ...portrait, fov: defaultFov };
   const sensed = (heading, tilt) => set(phoneQuaternion(heading - off, tilt));
+  // The browser rounds the sensor's reading to about a tenth of a degree.
+  const correctionShown = async () => {
+    await page.waitForFunction(() => document.querySelector('#sky .sky-correction').textContent !== '');
+    const text = await page.textContent('#sky .sky-correction');
+    const shown = /^boussole corrigée de (\d+,\d)°/.exec(text);
+    check(shown, `the correction: "${text}"`);
+    near(Number(shown[1].replace(',', '.')), off, 0.15, 'the correction shown');
+  };
+  // The sun moves a quarter of a degree a minute: the phone is put on it as it is tapped.
+  const tapOnSun = async () => {
+    const now = sunNow(site.lat, site.lon);
+    await sensed(now.azimuth, now.elevation);
+    await page.mouse.click(view.width / 2, view.height / 2);
+  };
   await sensed(sun.azimuth, sun.elevation);
   const before = await marks(page);
   const sunMark = Object.entries(before.found).find(([, f]) => f.kind === 'sun');
@@ -231,8 +249,8 @@ async function sunCalibration(page) {
   near(sunMark[1].elevation, sun.elevation, 0.1, 'the sun\'s elevation');
   await page.getByRole('button', { name: 'Caler sur le soleil' }).click();
   check(await page.isVisible('#sky .sky-warning'), 'no warning about the sun');
-  await page.mouse.click(view.width / 2, view.height / 2);
-  await page.waitForFunction(() => document.querySelector('#sky .sky-correction').textContent.startsWith('boussole corrigée de 8,0°'));
+  await tapOnSun();
+  await correctionShown();
   const { azimuth, elevation } = satelliteDirection(site.lat, site.lon, site.position);
   const tolerance = 0.5 * Math.PI / 180 * expectedPoint(0, 0, 0, 0, view).f;
   for (const [heading, tilt] of [[sun.azimuth + 5, sun.elevation + 10], [azimuth, elevation], [azimuth - 12, elevation - 8]]) {
@@ -249,10 +267,9 @@ async function sunCalibration(page) {
   near(m.ring.x, uncorrected.x, tolerance, 'the ring\'s x once cleared');
   same(await page.textContent('#sky .sky-correction'), '', 'the correction once cleared');
   // Set again, it reaches the pointing panel's compass.
-  await sensed(sun.azimuth, sun.elevation);
   await page.getByRole('button', { name: 'Caler sur le soleil' }).click();
-  await page.mouse.click(view.width / 2, view.height / 2);
-  await page.waitForFunction(() => document.querySelector('#sky .sky-correction').textContent.startsWith('boussole corrigée de 8,0°'));
+  await tapOnSun();
+  await correctionShown();
   await page.getByRole('button', { name: 'Fermer' }).click();
   const declination = await page.evaluate(() => {
     const note = document.querySelector('#panel [data-figure=magnetic] small').textContent;
