@@ -27,3 +27,10 @@ export function keepCorrection(site, correction) {
   else localStorage.removeItem(storage);
   window.dispatchEvent(new CustomEvent(correctionChanged));
 }
+
+// A reading of the pointing view's compass and level ({ heading, tilt }) with the correction
+// kept for the site, or as it is.
+export function correctedReading(reading, site) {
+  const fix = reading && site ? storedCorrection(site) : null;
+  return fix ? { heading: reading.heading + fix.azimuth, tilt: reading.tilt + fix.elevation } : reading;
+}

@@ -17,7 +17,8 @@
   const encoder = new TextEncoder();
   // What the rest of the page hears: "refusal" (a beep or a refusal tone).
   const events = new EventTarget();
-  // The run's site and satellite, as the program hands them over with each frame.
+  // The run's site and satellite, as the program hands them over with each frame: decimal
+  // texts, as typed or listed.
   let site = null;
   const tell = (type, detail) => events.dispatchEvent(new CustomEvent(type, { detail }));
 
@@ -103,7 +104,10 @@
       resume();
     }
   }
-  terminal.onData(send);
+  // What xterm.js hands over goes to the program, or first through the page's route for it
+  // (the keypad's, while the phone's own keyboard is open).
+  let route = null;
+  terminal.onData(data => (route ? route(data) : send(data)));
   // A character key goes to the program on its keydown rather than on the keypress that
   // xterm.js waits for, so that the answer starts sooner; with a modifier, a dead key or a
   // touch keyboard's input it takes xterm.js's own way.
@@ -203,5 +207,8 @@
   if ('serviceWorker' in navigator)
     navigator.serviceWorker.register('sw.js').catch(error => console.warn('Pas de cache hors ligne :', error));
 
-  window.orbical = { terminal, send, idle, events, module: program, site: () => site };
+  window.orbical = {
+    terminal, send, idle, events, module: program, site: () => site,
+    routeInput(through) { route = through; },
+  };
 })();

@@ -1,11 +1,13 @@
 // What stands around the grid: the layout, the keypad, "Ma position", the pointing panel and
-// the screen-reader mirror, each told after every frame what the screen now shows.
+// the screen-reader mirror, each told after every frame what the screen now shows; and the
+// pointing view, the page's own.
 import { startKeypad } from './keypad.js';
 import { startLayout } from './layout.js';
 import { startMirror } from './mirror.js';
 import { startPanel } from './panel.js';
 import { startPosition } from './position.js';
-import { readScreen, screenKind } from './screen_state.js';
+import { figures, screens, sky } from './program_calls.js';
+import { readScreen, screenKind, useScreens } from './screen_state.js';
 
 const program = window.orbical;
 const { terminal, events } = program;
@@ -16,42 +18,28 @@ startPosition(program);
 const mirror = startMirror();
 events.addEventListener('refusal', () => mirror.refused());
 
-// The figures of one site, satellite, date and offset (none: NaN) as the command line's JSON,
-// from the program's own figures library; the text is the page's to free.
-function figuresJson(module, query) {
-  const text = module._orbical_figures_json(query.longitude, query.latitude, query.satellite,
-    query.year, query.month, query.day, query.offset ?? NaN);
-  try {
-    return module.UTF8ToString(text);
-  } finally {
-    module._free(text);
-  }
-}
-
-// The sky view's figures (src/browser/sky_export.cpp), the same way; the list of positions
-// goes in as a text in the module's memory. (ccall would wait for the program's run, which
-// waits for a key.)
-function skyJson(module, q) {
-  const list = q.positions.join(',');
-  const size = module.lengthBytesUTF8(list) + 1;
-  const positions = module._malloc(size);
-  module.stringToUTF8(list, positions, size);
-  const text = module._orbical_sky_json(q.longitude, q.latitude, q.satellite, positions, q.dayStart, q.now, q.diameter);
-  module._free(positions);
-  try {
-    return module.UTF8ToString(text);
-  } finally {
-    module._free(text);
-  }
-}
-
 const module = await program.module;
-// The sky view's code is loaded when it is first opened.
-async function openSky(site) {
-  const [{ openSkyView }, { todaysSatellites }] = await Promise.all([import('./sky_view.js'), import('./sky_satellites.js')]);
-  return openSkyView({ site, satellites: todaysSatellites, skyFigures: q => JSON.parse(skyJson(module, q)) });
-}
-const panel = startPanel({ figuresFor: query => JSON.parse(figuresJson(module, query)), openSky });
+useScreens(screens(module));
+// The pointing view is a module of its own, which a page could load later.
+const { addViewButton, onPointing, startPointingView } = await import('./pointing_view.js');
+const view = startPointingView(module);
+// The sky view, from what the pointing view points at; its code comes when first opened.
+const skyButton = document.createElement('button');
+Object.assign(skyButton, { type: 'button', className: 'to-sky', textContent: 'Vue du ciel', disabled: true });
+let pointed = null;
+onPointing(state => {
+  pointed = state.site && state.satellite ? state : null;
+  skyButton.disabled = pointed === null;
+});
+skyButton.addEventListener('click', async () => {
+  if (!pointed) return;
+  const { openSkyView } = await import('./sky_view.js');
+  const { latitude, longitude } = pointed.site;
+  openSkyView({ site: { latitude, longitude, satellite: pointed.satellite.position }, skyFigures: q => sky(module, q),
+    onClose: () => skyButton.focus() });
+});
+addViewButton(skyButton);
+const panel = startPanel({ figuresFor: query => figures(module, query), openView: site => view.point(site) });
 
 // Looked at once the frame is drawn, so that the frame itself waits for none of this.
 let pending = false;

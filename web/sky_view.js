@@ -13,7 +13,6 @@ import { watchSkyOrientation } from './sky_orientation.js';
 export const defaultFov = 67;
 const storedFov = 'orbical.fov';
 const storedDish = 'orbical.dish';
-const defaultDish = 80;  // cm
 const noSensorWait = 1500;  // ms
 const svgNamespace = 'http://www.w3.org/2000/svg';
 const cardinals = ['nord', 'nord-est', 'est', 'sud-est', 'sud', 'sud-ouest', 'ouest', 'nord-ouest'];
@@ -61,9 +60,9 @@ const style = new Promise(resolve => {
   document.head.append(link);
 });
 
-// site: { longitude, latitude, satellite }; satellites: today's, [{ position, name }];
-// skyFigures(query): the program's figures of the sky (see src/browser/sky_export.cpp).
-export async function openSkyView({ site, satellites, skyFigures, onClose = () => {} }) {
+// site: { longitude, latitude, satellite } in degrees; skyFigures(query): the program's
+// figures of the sky (program_calls.js's sky).
+export async function openSkyView({ site, skyFigures, onClose = () => {} }) {
   const opened = performance.now();
   await style;
   const video = element('video', { class: 'sky-camera', playsinline: '', muted: '', autoplay: '', 'aria-hidden': 'true' });
@@ -97,14 +96,11 @@ export async function openSkyView({ site, satellites, skyFigures, onClose = () =
   fovInput.value = localStorage.getItem(storedFov) ?? '';
   dishInput.value = localStorage.getItem(storedDish) ?? '';
   const fov = () => readNumber(fovInput, defaultFov, 10, 150);
-  const dish = () => readNumber(dishInput, defaultDish, 20, 500);
+  const dish = () => readNumber(dishInput, 0, 20, 500);  // 0: the program's default
 
   let figures = null;
   function compute() {
-    figures = skyFigures({
-      ...site, positions: satellites.map(s => s.position), dayStart: localMidnight(),
-      now: Date.now() / 1000, diameter: dish() / 100,
-    });
+    figures = skyFigures({ ...site, dayStart: localMidnight(), now: Date.now() / 1000, dish: dish() });
     if (figures.error) line.textContent = figures.error;
     build();
   }
@@ -161,17 +157,17 @@ export async function openSkyView({ site, satellites, skyFigures, onClose = () =
     cardinals.forEach((name, i) => point(i * 45, 0,
       mark(name, { class: 'cardinal' }, element('text', { y: -6, 'text-anchor': 'middle' }, cardinalLetters[i]))));
     path(figures.arc.map(([, az, el]) => [az, el]), { class: 'arc', 'aria-label': 'arc des satellites géostationnaires' });
-    figures.satellites.forEach(([position, azimuth, elevation], i) => {
+    figures.satellites.forEach(([position, azimuth, elevation, satelliteName]) => {
       if (elevation <= 0) return;
-      const chosen = Math.abs(position - figures.chosen[0]) < 1e-6;
-      const name = `${satellites[i].name} ${positionName(position)}`;
+      const chosen = Math.abs(position - figures.chosen[0]) < 0.05;
+      const name = `${satelliteName} ${positionName(position)}`;
       point(azimuth, elevation, mark(name, { class: chosen ? 'satellite chosen' : 'satellite', 'data-azimuth': azimuth, 'data-elevation': elevation },
         // Satellites a few degrees apart stand close: their names rise slanted from the arc.
         element('circle', { r: 4 }), element('text', { x: 6, y: -4, transform: 'rotate(-55)' }, name)));
     });
     const [chosenPosition, chosenAzimuth, chosenElevation] = figures.chosen;
     if (chosenElevation > 0) {
-      const known = satellites.some(s => Math.abs(s.position - chosenPosition) < 1e-6);
+      const known = figures.satellites.some(([position]) => Math.abs(position - chosenPosition) < 0.05);
       beam = point(chosenAzimuth, chosenElevation,
         mark(`faisceau de ${number(figures.beam_width)}° à garder dégagé`, { class: 'beam' }, element('circle')));
       ring = point(chosenAzimuth, chosenElevation,
@@ -237,7 +233,7 @@ export async function openSkyView({ site, satellites, skyFigures, onClose = () =
     const [, , elevation] = figures.chosen;
     const heights = figures.obstacles.map(([d, h]) => `${number(h)} m à ${number(d, 0)} m`).join(', ');
     beamText.textContent = elevation > 0
-      ? `faisceau ${number(figures.beam_width)}° (antenne ${number(dish(), 0)} cm) à garder dégagé : ` +
+      ? `faisceau ${number(figures.beam_width)}° (antenne ${number(figures.dish_cm, 0)} cm) à garder dégagé : ` +
         `obstacle au plus ${heights} au-dessus de l\u2019antenne`
       : 'Le satellite choisi est sous l\u2019horizon.';
   }

@@ -11,9 +11,6 @@ namespace orbical {
 
 namespace {
 
-// Ku band's television downlink, the middle of 10.7-12.75 GHz, in metres.
-constexpr double wavelength_m = 299792458.0 / 11.7e9;
-
 // Under the horizon the refraction formula has no meaning (it grows without bound near -5
 // degrees); the sun's path is drawn there only to reach the horizon.
 double seen_altitude(double altitude) {
@@ -57,14 +54,6 @@ std::vector<SunSample> sun_path(double latitude, double longitude, double start,
         samples.push_back({t, d.azimuth, seen_altitude(d.altitude)});
     }
     return samples;
-}
-
-double beam_width(double diameter_m) {
-    return 70.0 * wavelength_m / diameter_m;
-}
-
-double obstacle_height(double distance_m, double elevation) {
-    return distance_m * std::tan(elevation * to_radians);
 }
 
 }  // namespace orbical

@@ -1,6 +1,5 @@
 // What the sky view draws over the camera's picture: the geostationary arc from horizon to
-// horizon, the sun's path over a span of time, and the clear zone the dish's beam needs.
-// Pure, no I/O.
+// horizon and the sun's path over a span of time. Pure, no I/O.
 #pragma once
 
 #include <vector>
@@ -33,13 +32,5 @@ struct SunSample {
 // The sun's place from start, every step seconds, count samples.
 std::vector<SunSample> sun_path(double latitude, double longitude, double start, double step,
                                 int count);
-
-// The dish's half-power beam width in degrees for its diameter in metres, at 11.7 GHz (the
-// middle of the Ku band's television downlink): 70 wavelengths over the diameter.
-double beam_width(double diameter_m);
-
-// The highest an obstacle may stand above the dish at a distance (m) in front of it on the
-// way to a satellite at that elevation (degrees), in metres.
-double obstacle_height(double distance_m, double elevation);
 
 }  // namespace orbical

@@ -77,6 +77,9 @@ std::string delete_lines(int count) {
 std::string insert_lines(int count) {
     return csi(count, 'L');
 }
+std::string window_size(int rows, int columns) {
+    return "\x1b[8;" + std::to_string(rows) + ';' + std::to_string(columns) + 't';
+}
 
 std::string cursor_position(int row, int column) {
     if (column == 1) return row == 1 ? "\x1b[H" : "\x1b[" + std::to_string(row) + 'H';

@@ -45,6 +45,9 @@ std::string delete_lines(int count);
 std::string insert_lines(int count);
 std::string cursor_position(int row, int column);
 std::string scroll_region(int top, int bottom);
+// The terminal's window asked to take that many rows and columns of text (xterm's window
+// operation, which VTE, Konsole and xterm-like terminals obey; others ignore it).
+std::string window_size(int rows, int columns);
 // The colours set: one or both of the colour parameters below, joined.
 std::string set_colours(std::string_view parameters);
 // A PC colour (0-15) as the foreground or background parameter of the colour sequence: the

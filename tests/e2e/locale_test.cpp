@@ -101,7 +101,7 @@ TEST_F(Latin1Locale, TypedCharactersAreReadInTheLocalesCharacterSet) {
 struct TypedCase {
     const char* name;
     const char* locale;
-    std::string typed;  // a character; after one that is no key, the digit 1
+    std::string typed;  // a character; after one that the code page lacks, the digit 1
     const char* shown;  // row 20 once all is read
 };
 
@@ -120,24 +120,25 @@ TEST_P(MultiByteLocale, CharacterIsReadAsOne) {
     EXPECT_TRUE(program.wait_for_text(c.shown));
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, MultiByteLocale,
-                         ::testing::Values(TypedCase{"Big5 small semicolon, no key", "zh_TW.BIG5",
-                                                     "\xA1\x51"
-                                                     "1",
-                                                     "Touche 1 : 49"},
-                                           TypedCase{"GB18030 two bytes, no key", "zh_CN.GB18030",
-                                                     "\x81\x51"
-                                                     "1",
-                                                     "Touche 1 : 49"},
-                                           TypedCase{"GB18030 c cedilla, code 135", "zh_CN.GB18030",
-                                                     "\x81\x30\x8A\x34", "Touche 1 : 135"},
-                                           TypedCase{"EUC-JP e acute, code 130", "ja_JP.EUC-JP",
-                                                     "\x8F\xAB\xB1", "Touche 1 : 130"},
-                                           TypedCase{"EUC-KR hangul, no key", "ko_KR.EUC-KR",
-                                                     "\xB0\xA1"
-                                                     "1",
-                                                     "Touche 1 : 49"}),
-                         test::by_case_name);
+INSTANTIATE_TEST_SUITE_P(
+    Locales, MultiByteLocale,
+    ::testing::Values(TypedCase{"Big5 small semicolon, a foreign key", "zh_TW.BIG5",
+                                "\xA1\x51"
+                                "1",
+                                "Touche 2 : 49"},
+                      TypedCase{"GB18030 two bytes, a foreign key", "zh_CN.GB18030",
+                                "\x81\x51"
+                                "1",
+                                "Touche 2 : 49"},
+                      TypedCase{"GB18030 c cedilla, code 135", "zh_CN.GB18030", "\x81\x30\x8A\x34",
+                                "Touche 1 : 135"},
+                      TypedCase{"EUC-JP e acute, code 130", "ja_JP.EUC-JP", "\x8F\xAB\xB1",
+                                "Touche 1 : 130"},
+                      TypedCase{"EUC-KR hangul, a foreign key", "ko_KR.EUC-KR",
+                                "\xB0\xA1"
+                                "1",
+                                "Touche 2 : 49"}),
+    test::by_case_name);
 
 }  // namespace
 }  // namespace orbical::e2e

@@ -64,17 +64,5 @@ TEST(SkyPaths, TheSunsPathAgreesWithTheSolarPositionAlgorithm) {
     EXPECT_GT(path[0].elevation, path[1].elevation);
 }
 
-// The beam widths published for 11.7 GHz, and the obstacle's height d tan(El).
-TEST(SkyPaths, BeamWidthAndObstacleHeight) {
-    struct Case {
-        double diameter, width;
-    };
-    for (const Case c : {Case{0.6, 2.99}, Case{0.8, 2.24}, Case{1.0, 1.79}})
-        EXPECT_NEAR(beam_width(c.diameter), c.width, 0.01) << c.diameter;
-    EXPECT_NEAR(obstacle_height(10.0, 31.6), 6.16, 0.01);
-    // The rule of thumb per 10 ft: 7.0 ft at 35 degrees.
-    EXPECT_NEAR(obstacle_height(10.0 * 0.3048, 35.0) / 0.3048, 7.0, 0.05);
-}
-
 }  // namespace
 }  // namespace orbical

@@ -5,7 +5,6 @@
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { serve } from '../test/browser.mjs';
-import { results } from '../test/panel_cases.mjs';
 import { expectedPoint, phoneQuaternion, satelliteDirection } from '../test/sky_reference.mjs';
 import {
   handset, inBrowser, landscape, openView, paris, portrait, sensorOverride, sunNow, sunnySite, withCamera,
@@ -30,13 +29,16 @@ const firstArc = page => page.evaluate(() => new Promise(resolve => {
     }
   });
   watch.observe(document.body, { subtree: true, childList: true, attributes: true });
-  document.querySelector('#panel .sky-open').click();
+  document.querySelector('#pointing .to-sky').click();
 }));
 
 await inBrowser(server.url, withCamera, handset(portrait), async page => {
   const set = await sensorOverride(page);
   await set(phoneQuaternion(azimuth, elevation));
-  await results(page, paris);
+  await page.fill('#pointing-latitude', String(paris.lat));
+  await page.fill('#pointing-longitude', String(paris.lon));
+  await page.fill('#pointing-satellite', String(paris.position));
+  await page.waitForSelector('#pointing .to-sky:not([disabled])');
   const opens = [];
   for (let i = 0; i < 3; i++) {
     opens.push(await firstArc(page));

@@ -4,21 +4,28 @@
 // satellites, astronomy-engine for the sun), the sun's calibration, the plain sky without a
 // camera or a sensor, and the camera's life.
 import { Body, Equator, Horizon, Observer } from 'astronomy-engine';
-import { mkdtempSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { launch, phone } from './browser.mjs';
 import { check, same } from './check.mjs';
-import { results } from './panel_cases.mjs';
 import { expectedPoint, phoneQuaternion, satelliteDirection } from './sky_reference.mjs';
-import { todaysSatellites } from '../sky_satellites.js';
+
+// Today's table as published (position east, then the satellites' names; a name's remarks in
+// brackets or parentheses are the sources', not the name).
+const table = readFileSync(join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'data', 'broadcast-slots.csv'), 'utf8')
+  .split('\n').slice(1).filter(Boolean).map(line => {
+    const [, position, quoted, plain] = /^([-\d.]+),(?:"([^"]*)"|([^,]*))/.exec(line);
+    return { position: Number(position), name: (quoted ?? plain).replace(/\s*[[(].*$/, '') };
+  });
 
 const ratio = 2.625;
 const sensors = ['accelerometer', 'gyroscope', 'magnetometer'];
 export const portrait = { width: 412, height: 915 };
 export const landscape = { width: 915, height: 412 };
 export const handset = (size, permissions = ['camera', ...sensors]) => ({ ...phone(size.width, size.height, ratio), timezoneId: 'UTC', permissions });
-export const paris = { longitude: '2,35', latitude: '48,85', satellite: '13', lat: 48.85, lon: 2.35, position: 13 };
+export const paris = { lat: 48.85, lon: 2.35, position: 13 };
 const defaultFov = 67;
 
 // A still scene for the fake camera: a sky over a dark roofline with a tree, in 4:3.
@@ -52,6 +59,7 @@ export async function inBrowser(url, args, options, run, init) {
   const browser = await launch(ratio, args);
   try {
     const context = await browser.newContext(options);
+    await context.addInitScript(() => localStorage.setItem('orbical.view', 'pointing'));
     if (init) await context.addInitScript(init);
     const page = await context.newPage();
     const problems = [];
@@ -91,8 +99,12 @@ export async function sensorOverride(page) {
   return set;
 }
 
+// The pointing view on the site and satellite, then its "Vue du ciel".
 export async function openView(page, site = paris) {
-  await results(page, site);
+  await page.fill('#pointing-latitude', String(site.lat));
+  await page.fill('#pointing-longitude', String(site.lon));
+  await page.fill('#pointing-satellite', String(site.position));
+  await page.waitForSelector('#pointing .to-sky:not([disabled])');
   await page.getByRole('button', { name: 'Vue du ciel' }).click();
   await page.waitForSelector('#sky .arc', { state: 'attached' });
 }
@@ -178,7 +190,7 @@ async function arcAndHorizon(page) {
   await set(phoneQuaternion(180, 0, true), phoneQuaternion(180, 0));
   const m = await marks(page);
   const view = { ...landscape, fov: 110 };
-  const seen = todaysSatellites.filter(s => satelliteDirection(paris.lat, paris.lon, s.position).elevation > 0);
+  const seen = table.filter(s => satelliteDirection(paris.lat, paris.lon, s.position).elevation > 0);
   check(seen.length > 10, 'Paris sees most of the table');
   const named = Object.values(m.found).filter(f => f.kind?.startsWith('satellite')).length;
   same(named, seen.length, 'the satellites marked');
@@ -211,7 +223,7 @@ export function sunnySite() {
   const now = new Date();
   const hours = now.getUTCHours() + now.getUTCMinutes() / 60;
   const longitude = Math.round(((12 - hours) * 15 + 540) % 360 - 180);
-  return { longitude: String(longitude), latitude: '25', satellite: String(longitude), lat: 25, lon: longitude, position: longitude };
+  return { lat: 25, lon: longitude, position: longitude };
 }
 
 // The compass off by 8°: the sun put at the cross and tapped; the next readings' marks fall
@@ -266,20 +278,20 @@ async function sunCalibration(page) {
   const uncorrected = expectedPoint(azimuth - off, elevation, azimuth, elevation, view);
   near(m.ring.x, uncorrected.x, tolerance, 'the ring\'s x once cleared');
   same(await page.textContent('#sky .sky-correction'), '', 'the correction once cleared');
-  // Set again, it reaches the pointing panel's compass.
+  // Set again, it reaches the pointing view's compass.
   await page.getByRole('button', { name: 'Caler sur le soleil' }).click();
   await tapOnSun();
   await correctionShown();
   await page.getByRole('button', { name: 'Fermer' }).click();
   const declination = await page.evaluate(() => {
-    const note = document.querySelector('#panel [data-figure=magnetic] small').textContent;
+    const note = document.querySelector('#pointing [data-figure=magnetic] small').textContent;
     const m = /déclinaison ([\d,]+)° (Est|Ouest)/.exec(note);
     return Number(m[1].replace(',', '.')) * (m[2] === 'Est' ? 1 : -1);
   });
   // The sensor reads magnetic headings: the truth toward the satellite, 8° off.
   await sensed(azimuth - declination, 10);
-  await page.waitForFunction(() => document.querySelector('#panel .compass p').textContent.startsWith('dans l\u2019axe'));
-  near(await page.evaluate(() => Number(document.querySelector('#panel .compass').dataset.angle)), 0, 0.15, 'the panel\'s needle, corrected');
+  await page.waitForFunction(() => document.querySelector('#pointing .compass .words').textContent.startsWith('dans l\u2019axe'));
+  near(await page.evaluate(() => Number(document.querySelector('#pointing .compass').dataset.angle)), 0, 0.15, 'the pointing view\'s needle, corrected');
 }
 
 // No camera and no sensor: the plain sky, the line saying so, and the sky dragged.
@@ -345,7 +357,7 @@ export const skyCases = [
     run: url => inBrowser(url, withCamera, handset(landscape), pointing(landscape, true)) },
   { name: 'the sky view: today\'s satellites on the arc, the horizon level', own: true,
     run: url => inBrowser(url, withCamera, handset(landscape), arcAndHorizon) },
-  { name: 'the sky view: the compass set true by the sun, cleared, and the panel\'s compass corrected', own: true,
+  { name: 'the sky view: the compass set true by the sun, cleared, and the pointing view\'s compass corrected', own: true,
     run: url => inBrowser(url, withCamera, handset(portrait), sunCalibration) },
   { name: 'the sky view without a camera or a sensor: a plain sky dragged, and the line saying so', own: true,
     run: url => inBrowser(url, [], handset(portrait, []), plainSky) },
