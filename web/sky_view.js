@@ -256,18 +256,27 @@ export async function openSkyView({ site, skyFigures, onClose = () => {} }) {
     }
     redraw();
   });
+  // No reading a while after the view opens (where the browser asks leave from a tap: after
+  // the tap), one line says so.
+  let noSensor = null;
+  const waitForSensor = () => {
+    noSensor = setTimeout(() => {
+      if (raw !== null) return;
+      ask.hidden = true;
+      line.dataset.kind = 'sensor';
+      line.textContent = 'Pas de capteur d\u2019orientation : faites glisser le ciel du doigt.';
+    }, noSensorWait);
+  };
   if (watch.ask) {
     ask.hidden = false;
-    ask.addEventListener('click', () => {
+    ask.addEventListener('click', async () => {
       ask.hidden = true;
-      watch.ask();
+      await watch.ask().catch(() => 'denied');
+      waitForSensor();
     });
+  } else {
+    waitForSensor();
   }
-  const noSensor = setTimeout(() => {
-    if (raw !== null) return;
-    line.dataset.kind = 'sensor';
-    line.textContent = 'Pas de capteur d\u2019orientation : faites glisser le ciel du doigt.';
-  }, noSensorWait);
 
   // Dragging the sky where no sensor reads: the sky follows the finger.
   let grab = null;

@@ -297,6 +297,9 @@ async function sunCalibration(page) {
 // No camera and no sensor: the plain sky, the line saying so, and the sky dragged.
 async function plainSky(page) {
   await openView(page);
+  // Where the browser asks leave for the sensor, the person taps first.
+  const ask = page.getByRole('button', { name: 'Activer la boussole' });
+  if (await page.isVisible('#sky .sky-ask')) await ask.click();
   await page.waitForFunction(() => document.querySelector('#sky .sky-line').textContent !== '');
   same(await page.textContent('#sky .sky-line'), 'Pas de capteur d\u2019orientation : faites glisser le ciel du doigt.', 'the line');
   check(await page.evaluate(() => document.querySelector('#sky').classList.contains('plain')), 'the sky is not plain');

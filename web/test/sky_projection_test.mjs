@@ -66,3 +66,28 @@ test('a correction brings the sensed direction onto the known one, and nothing e
     }
   }
 });
+
+test('orientation events: Android\'s absolute angles and iOS\'s compass heading, a relative event refused', async () => {
+  const { eventQuaternion } = await import('../sky_orientation.js');
+  const events = [
+    { event: { absolute: true, alpha: 360 - 162.9, beta: 90 + 48, gamma: 0 }, heading: 162.9, elevation: 48 },
+    { event: { absolute: false, alpha: 10, beta: 90 + 20, gamma: 0, webkitCompassHeading: 250 }, heading: 250, elevation: 20 },
+    // Turned from flat by gamma -90 about its length, its right edge up and its camera east,
+    // then by alpha 90 about the vertical: the camera toward the north, the top edge to the
+    // west, on the person's left: landscape.
+    { event: { absolute: true, alpha: 90, beta: 0, gamma: -90 }, angle: 90, heading: 0, elevation: 0 },
+  ];
+  for (const { event, angle = 0, heading, elevation } of events) {
+    const q = eventQuaternion(event, angle);
+    const seen = viewDirection(q);
+    angleNear(seen.azimuth, heading, 1e-9, `the heading of ${JSON.stringify(event)}`);
+    near(seen.elevation, elevation, 1e-9, `the elevation of ${JSON.stringify(event)}`);
+    // The screen stands upright: what is higher in the sky is higher on it, straight above.
+    const view = angle ? landscape : portrait;
+    const above = project(q, heading, elevation + 10, view);
+    near(above.x, view.width / 2, 1e-6, `above the middle of ${JSON.stringify(event)}`);
+    assert.ok(above.y < view.height / 2);
+  }
+  assert.equal(eventQuaternion({ absolute: false, alpha: 10, beta: 90, gamma: 0 }, 0), null);
+  assert.equal(eventQuaternion({ absolute: true, alpha: null, beta: null, gamma: null }, 0), null);
+});
