@@ -102,7 +102,11 @@ export async function openSkyView({ site, skyFigures, onClose = () => {} }) {
   function compute() {
     figures = skyFigures({ ...site, dayStart: localMidnight(), now: Date.now() / 1000, dish: dish() });
     if (figures.error) line.textContent = figures.error;
+    // Where no sensor reads, the view opens on the chosen satellite.
+    else if (!dragged) dragged = { azimuth: figures.chosen[1], elevation: figures.chosen[2] };
+    // Marks made afresh stand nowhere until placed: placed at once.
     build();
+    draw();
   }
 
   // The sensor's reading, the correction applied to it, and the direction dragged to where
@@ -368,7 +372,6 @@ export async function openSkyView({ site, skyFigures, onClose = () => {} }) {
   close.addEventListener('click', shut);
 
   compute();
-  if (!figures.error) dragged = { azimuth: figures.chosen[1], elevation: figures.chosen[2] };
   showCorrection();
   describe();
   view.classList.add('plain');

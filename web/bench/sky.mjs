@@ -95,6 +95,7 @@ await inBrowser(server.url, withCamera, handset(portrait), async page => {
 // Without a camera or a sensor.
 await inBrowser(server.url, [], handset(portrait, []), async page => {
   await openView(page);
+  if (await page.isVisible('#sky .sky-ask')) await page.click('#sky .sky-ask');
   await page.waitForFunction(() => document.querySelector('#sky .sky-line').textContent !== '');
   await page.screenshot({ path: join(out, 'sky-plain.png') });
 });

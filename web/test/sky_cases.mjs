@@ -261,6 +261,10 @@ async function sunCalibration(page) {
   near(sunMark[1].elevation, sun.elevation, 0.1, 'the sun\'s elevation');
   await page.getByRole('button', { name: 'Caler sur le soleil' }).click();
   check(await page.isVisible('#sky .sky-warning'), 'no warning about the sun');
+  // The sun's figures taken afresh, the marks stay where they were.
+  const during = Object.values((await marks(page)).found).find(f => f.kind === 'sun');
+  near(during.x, sunMark[1].x, 1, 'the sun\'s mark while calibrating');
+  near(during.y, sunMark[1].y, 1, 'the sun\'s mark while calibrating');
   await tapOnSun();
   await correctionShown();
   const { azimuth, elevation } = satelliteDirection(site.lat, site.lon, site.position);
