@@ -158,6 +158,13 @@ function pointing(size, landscapeToo) {
       if (step.left) check(m.ring.x < size.width / 2 - 0.05 * size.width, `turning right moves the mark left: ${m.ring.x}`);
       if (step.down) check(m.ring.y > size.height / 2 + 0.05 * size.width, `tilting up moves the mark down: ${m.ring.y}`);
     }
+    // The beam's circle for the default 60 cm dish (2.99° at 11.7 GHz), the obstacles' heights
+    // d tan El beside it.
+    const radius = await page.evaluate(() => Number(document.querySelector('#sky .beam circle').getAttribute('r')));
+    near(radius, expectedPoint(0, 0, 0, 0, view).f * Math.tan(2.99 / 2 * Math.PI / 180), 0.5, 'the beam\'s radius');
+    const beam = await page.textContent('#sky .sky-beam');
+    const heights = [5, 10, 20].map(d => `${(d * Math.tan(elevation * Math.PI / 180)).toFixed(1).replace('.', ',')} m à ${d} m`);
+    check(beam.startsWith('faisceau 3,0° (antenne 60 cm)') && heights.every(h => beam.includes(h)), `the beam's line: "${beam}"`);
     const fov = await page.textContent('#sky .sky-fov');
     check(fov.startsWith(`champ de vision : ${defaultFov}°`), `the field of view stated: "${fov}"`);
   };
