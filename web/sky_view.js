@@ -14,6 +14,8 @@ export const defaultFov = 67;
 const storedFov = 'orbical.fov';
 const storedDish = 'orbical.dish';
 const noSensorWait = 1500;  // ms
+const labelSlant = 55;      // degrees above the right, for the satellites' names
+const labelSpacing = 15;    // px between two names' lines: the names' height and a little
 const svgNamespace = 'http://www.w3.org/2000/svg';
 const cardinals = ['nord', 'nord-est', 'est', 'sud-est', 'sud', 'sud-ouest', 'ouest', 'nord-ouest'];
 const cardinalLetters = ['N', 'NE', 'E', 'SE', 'S', 'SO', 'O', 'NO'];
@@ -133,12 +135,14 @@ export async function openSkyView({ site, skyFigures, onClose = () => {} }) {
   // mark at its direction, a path through its directions, each hidden when behind the camera.
   let points = [];
   let paths = [];
+  let labels = [];  // the satellites' marks, whose names may stand too close to be read
   let beam = null;
   let ring = null;
   let cross = null;
   function build() {
     points = [];
     paths = [];
+    labels = [];
     beam = ring = cross = null;
     if (!figures || figures.error) {
       overlay.replaceChildren();
@@ -165,9 +169,10 @@ export async function openSkyView({ site, skyFigures, onClose = () => {} }) {
       if (elevation <= 0) return;
       const chosen = Math.abs(position - figures.chosen[0]) < 0.05;
       const name = `${satelliteName} ${positionName(position)}`;
-      point(azimuth, elevation, mark(name, { class: chosen ? 'satellite chosen' : 'satellite', 'data-azimuth': azimuth, 'data-elevation': elevation },
+      const e = point(azimuth, elevation, mark(name, { class: chosen ? 'satellite chosen' : 'satellite', 'data-azimuth': azimuth, 'data-elevation': elevation },
         // Satellites a few degrees apart stand close: their names rise slanted from the arc.
-        element('circle', { r: 4 }), element('text', { x: 6, y: -4, transform: 'rotate(-55)' }, name)));
+        element('circle', { r: 4 }), element('text', { x: 6, y: -4, transform: `rotate(${-labelSlant})` }, name)));
+      labels.push({ e, chosen, azimuth, elevation });
     });
     const [chosenPosition, chosenAzimuth, chosenElevation] = figures.chosen;
     if (chosenElevation > 0) {
@@ -194,6 +199,22 @@ export async function openSkyView({ site, skyFigures, onClose = () => {} }) {
     overlay.replaceChildren(...marks);
   }
 
+  // The names that can be read: the chosen satellite's, then each one whose slanted line
+  // stands a line's height from those already shown. A name not shown stays the mark's
+  // accessible name.
+  function showNames(at) {
+    const [across, along] = [Math.sin(labelSlant * Math.PI / 180), Math.cos(labelSlant * Math.PI / 180)];
+    const shown = [];
+    const placed = labels.map(l => ({ ...l, p: at([l.azimuth, l.elevation]) })).filter(l => l.p.ahead)
+      .sort((a, b) => (b.chosen - a.chosen) || a.p.x - b.p.x);
+    for (const l of placed) {
+      const clear = shown.every(o => Math.abs((l.p.x - o.x) * across + (l.p.y - o.y) * along) >= labelSpacing);
+      if (clear) shown.push(l.p);
+      if (clear) l.e.lastChild.removeAttribute('display');
+      else l.e.lastChild.setAttribute('display', 'none');
+    }
+  }
+
   function draw() {
     pending = false;
     if (!figures || figures.error) return;
@@ -211,6 +232,7 @@ export async function openSkyView({ site, skyFigures, onClose = () => {} }) {
       }
     }
     for (const { directions, e } of paths) e.setAttribute('d', pathThrough(directions.map(at), size));
+    showNames(at);
     if (beam) {
       const radius = focalLength(size) * Math.tan(figures.beam_width / 2 * Math.PI / 180);
       beam.firstChild.setAttribute('r', radius.toFixed(1));
