@@ -62,24 +62,41 @@ export function figureList(f, date, offsetInput) {
 }
 
 // What the figures library gives beside the main figures, each in a fold the person opens;
-// only those the answer holds.
+// only those the answer holds (a figure not asked for, or below the horizon, is null).
 export function folds(f) {
   const fold = (name, title, lines) => element('details', { class: 'fold', 'data-fold': name },
     element('summary', {}, title), ...lines.map(line => element('p', {}, line)));
+  const given = (...names) => names.every(n => f[n] != null);
+  const side = (x, right, left) => `${degrees(Math.abs(x))} ${x >= 0 ? right : left}`;
+  const metres = x => `${frenchNumber(x)} m`;
   const shown = [];
   if (Array.isArray(f.neighbours) && f.neighbours.length)
     shown.push(fold('neighbours', 'Satellites voisins', f.neighbours.map(n =>
-      `${n.name ?? ''} ${positionWords(n.position)} : ${degrees(Math.abs(n.azimuth_offset ?? 0))} ` +
-      `${(n.azimuth_offset ?? 0) >= 0 ? 'à droite' : 'à gauche'}, ${degrees(Math.abs(n.elevation_offset ?? 0))} ` +
-      `${(n.elevation_offset ?? 0) >= 0 ? 'plus haut' : 'plus bas'}`)));
-  const rest = [['obstacle', 'Obstacles'], ['sweep', 'Balayage'], ['motor', 'Moteur'], ['second', 'Deuxième LNB']];
-  for (const [name, title] of rest) {
-    const value = f[name];
-    if (value == null) continue;
-    const lines = Array.isArray(value) ? value.map(v => typeof v === 'object' ? Object.entries(v).map(([k, x]) => `${k} ${x}`).join(', ') : String(v))
-      : typeof value === 'object' ? Object.entries(value).map(([k, x]) => `${k} : ${Array.isArray(x) ? x.join(', ') : x}`) : [String(value)];
-    shown.push(fold(name, title, lines));
-  }
+      `${n.name ? n.name + ', ' : ''}${positionWords(n.position)} : ${side(n.azimuth_offset, 'à droite', 'à gauche')}, ` +
+      `${side(n.elevation_offset, 'plus haut', 'plus bas')}`)));
+  if (given('obstacle_5m', 'obstacle_10m', 'obstacle_20m', 'obstacle_50m'))
+    shown.push(fold('obstacle', 'Obstacles dans l\u2019axe', [
+      'La plus grande hauteur d\u2019un obstacle au-dessus de l\u2019antenne, dans la direction du satellite :',
+      ...[5, 10, 20, 50].map(d => `à ${d} m : ${metres(f[`obstacle_${d}m`])}`),
+      ...(given('obstacle_distance_m', 'obstacle_height_m') ? [`à ${frenchNumber(f.obstacle_distance_m)} m : ${metres(f.obstacle_height_m)}`] : [])]));
+  if (given('beam_width', 'azimuth_step', 'elevation_step'))
+    shown.push(fold('sweep', 'Balayage', [
+      `Largeur du faisceau : ${degrees(f.beam_width)}`,
+      `Élévation réglée, balayez l\u2019azimut lentement par pas de ${degrees(f.azimuth_step)}, quelques secondes à chaque pas ;`,
+      `puis l\u2019élévation par pas de ${degrees(f.elevation_step)}.`]));
+  if (given('motor_angle', 'axis_elevation', 'declination_offset'))
+    shown.push(fold('motor', 'Moteur (monture polaire)', [
+      `Axe incliné de ${degrees(f.axis_elevation)}${f.axis_toward ? ` vers le ${f.axis_toward === 'north' ? 'nord' : 'sud'}` : ''}, ` +
+        `décalage de déclinaison ${degrees(f.declination_offset)}`,
+      `Angle du moteur : ${degrees(Math.abs(f.motor_angle))}${f.motor_satellite_side ? `, satellite à l\u2019${f.motor_satellite_side === 'east' ? 'est' : 'ouest'}` : ''}`,
+      ...(f.motor_command ? [`Commande : ${f.motor_command}`] : [])]));
+  if (given('second_position', 'second_separation'))
+    shown.push(fold('second', 'Deuxième LNB', [
+      `${f.second_satellite ? f.second_satellite + ', ' : ''}${positionWords(f.second_position)} : écart de ${degrees(f.second_separation)} vu d\u2019ici`,
+      ...(f.second_lnb_side ? [`LNB à ${f.second_lnb_side === 'left' ? 'gauche' : 'droite'} vu de derrière l\u2019antenne, ` +
+        `${f.second_lnb_height === 'higher' ? 'plus haut' : 'plus bas'}`] : []),
+      ...(Array.isArray(f.second_monoblocks_fitting) ? [f.second_monoblocks_fitting.length
+        ? `Monobloc qui convient : ${f.second_monoblocks_fitting.map(m => `${String(m).replace('.', ',')}°`).join(', ')}` : 'Aucun monobloc ne convient.'] : [])]));
   return shown;
 }
 

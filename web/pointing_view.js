@@ -41,18 +41,21 @@ function today() {
 
 const normalised = text => text.normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase().replace(/[\s\-_']/g, '');
 
-// The satellites to choose from: today's table where the command line has it, else the 1991
-// list, each { position, name, known }.
+const textOf = x => (Array.isArray(x) ? x.join(', ') : x ?? '');
+
+// The satellites to choose from: today's table where the command line has it, and the 1991
+// list, each { position, name, known, region }; and whether the command line gives the
+// satellites in view and a motorised dish's figures.
 function satelliteTables(module) {
   const today = commandJson(module, ['--list', '--today', '--format', 'json']);
   const old = commandJson(module, ['--list', '--format', 'json']);
-  const rows = list => (Array.isArray(list) ? list : list?.satellites ?? []);
-  const todays = today.error ? [] : rows(today).map(s => ({
-    position: Number(s.position), name: s.name ?? s.satellites ?? '', known: s.known_for ?? s.packages ?? '',
-    region: s.region ?? '',
+  const todays = today.error || !Array.isArray(today.satellites) ? [] : today.satellites.map(s => ({
+    position: Number(s.position), name: textOf(s.name), known: textOf(s.known_for), region: textOf(s.region),
+    listed: textOf(s.sources).split(';').filter(Boolean).length,
   }));
-  const listed = old.error ? [] : rows(old).map(s => ({ position: Number(s.position), name: s.name, known: s.countries ?? '', region: '' }));
-  return { todays, listed, date: today.date ?? null };
+  const listed = old.error ? [] : old.map(s => ({ position: Number(s.position), name: s.name, known: '', region: textOf(s.countries) }));
+  const asks = args => !commandJson(module, ['--site', '2.35,48.85', ...args, '--format', 'json']).error;
+  return { todays, listed, date: today.table_date ?? null, visible: asks(['--visible']), motor: asks(['--satellite', '19.2', '--motor']) };
 }
 
 // The view's way out and in: which one shows, kept between visits.
@@ -98,8 +101,7 @@ export function startPointingView(module) {
   const sensorLine = element('p', { class: 'sensor' });
   const askButton = element('button', { type: 'button', class: 'ask', hidden: '' }, 'Activer la boussole');
   const summary = element('p', { class: 'summary' });
-  const guide = element('div', { class: 'guide', hidden: '' }, summary, marks.compass, marks.level, holdNote);
-  const sensorRow = element('div', { class: 'sensor-row' }, askButton, sensorLine);
+  const guide = element('div', { class: 'guide', hidden: '' }, summary, marks.compass, marks.level, holdNote, askButton, sensorLine);
 
   view.append(
     element('div', { class: 'pointing-scroll' },
@@ -110,7 +112,7 @@ export function startPointingView(module) {
         siteWordsLine, fixLine),
       element('fieldset', { class: 'satellite' }, element('legend', {}, 'Satellite'),
         element('label', { for: 'pointing-satellite' }, 'Satellite'), satelliteInput, satelliteWords, notice, choices),
-      result, sensorRow),
+      result),
     guide, announcer);
   document.body.append(view);
 
@@ -141,14 +143,34 @@ export function startPointingView(module) {
   // The figures of the site toward one position; the values go as typed (shortest texts).
   const figuresFor = (site, position) => figuresOf(module, {
     longitude: String(site.longitude), latitude: String(site.latitude), satellite: String(position),
-    date: today(), offset: offsetInput.value.trim().replace(',', '.'),
+    date: today(), offset: offsetInput.value.trim().replace(',', '.'), more: tables.motor ? ['--motor'] : [],
   });
 
-  // The satellites of a table above the horizon at the site, by what they are known for first.
+  // The satellites of a table above the horizon at the site, those known for something first,
+  // the most widely listed of them (by the table's sources) before the others, then the
+  // highest; worked out once for a site, not at each key.
+  let seen = { key: null, list: [] };
   function visible(site, table) {
-    return table.map(s => ({ ...s, figures: figuresFor(site, s.position) }))
-      .filter(s => !s.figures.error && !s.figures.below_horizon)
-      .sort((a, b) => (b.known ? 1 : 0) - (a.known ? 1 : 0) || b.figures.elevation - a.figures.elevation);
+    const key = `${site.latitude},${site.longitude}`;
+    if (seen.key !== key) {
+      const inView = tables.visible && table === tables.todays
+        ? inViewToday(site) : table.map(s => ({ ...s, figures: figuresFor(site, s.position) }));
+      const list = inView.filter(s => !s.figures.error && !s.figures.below_horizon)
+        .sort((a, b) => (b.known ? 1 : 0) - (a.known ? 1 : 0) || (b.listed ?? 0) - (a.listed ?? 0) ||
+          b.figures.elevation - a.figures.elevation);
+      seen = { key, list };
+    }
+    return seen.list;
+  }
+
+  // Today's satellites in view at the site, in one question, with what they are known for.
+  function inViewToday(site) {
+    const answer = commandJson(module, ['--site', `${site.longitude},${site.latitude}`, '--visible', '--format', 'json']);
+    if (answer.error || !Array.isArray(answer.satellites)) return [];
+    return answer.satellites.map(s => ({
+      ...(tables.todays.find(t => t.position === Number(s.position)) ?? { name: textOf(s.name), known: '', region: '' }),
+      position: Number(s.position), figures: { elevation: s.elevation, azimuth: s.azimuth },
+    }));
   }
 
   // The satellite typed: a position, or a name, a package or a position to look up.

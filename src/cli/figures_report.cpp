@@ -1,6 +1,7 @@
 #include "cli/figures_report.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -28,26 +29,28 @@ private:
     std::string& out_;
 };
 
-// A figure to a fixed number of decimals (0 or 1), digit by digit (printf would also follow
+// A figure to a fixed number of decimals (0 to 2), digit by digit (printf would also follow
 // the locale's decimal point). Never "-0.0".
 void put_fixed(Text& out, double value, int decimals) {
-    const double scale = decimals == 1 ? 10.0 : 1.0;
-    long long units = std::llround(value * scale);
+    constexpr long long scales[] = {1, 10, 100};
+    const long long scale = scales[decimals];
+    long long units = std::llround(value * static_cast<double>(scale));
     if (units < 0) {
         out.put('-');
         units = -units;
     }
     char digits[24];
     int n = 0;
-    long long rest = decimals == 1 ? units / 10 : units;
+    long long rest = units / scale;
     do {
         digits[n++] = static_cast<char>('0' + rest % 10);
         rest /= 10;
     } while (rest > 0);
     while (n > 0) out.put(digits[--n]);
-    if (decimals == 1) {
+    if (decimals > 0) {
         out.put('.');
-        out.put(static_cast<char>('0' + units % 10));
+        for (long long place = scale / 10; place > 0; place /= 10)
+            out.put(static_cast<char>('0' + units / place % 10));
     }
 }
 std::string fixed(double value, int decimals) {
@@ -180,15 +183,6 @@ void write_input(Out& out, const RecordInput& in) {
     out.exact("position", in.position);
     out.text("date", in.date ? std::optional(date_text(*in.date)) : std::nullopt);
     out.exact("offset", in.offset);
-}
-
-std::string json_string(std::string_view text) {
-    std::string s = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') s += '\\';
-        s += c;
-    }
-    return s + '"';
 }
 
 // One JSON object; an absent figure is null.
@@ -378,36 +372,35 @@ std::string skew_lines(const InstallationFigures& f) {
                        clockwise ? "antihoraire" : "horaire", "\n"});
 }
 
-// "le 2026-06-21 à 14:05 UTC" or "le 2026-06-21 à 16:05 (Europe/Paris, UTC+02:00)".
+// "le 2026-06-21 à 14:05 UTC", or in a zone "le 2026-06-21 à 16:05 UTC+02:00".
 std::string moment_words(double utc_seconds, const MomentZone& zone) {
     const LocalTime t = local_time(utc_seconds, zone);
-    return joined({"le ", date_text(t.date), " à ", hours_minutes(t),
-                   zone.name.empty()
-                       ? std::string(" UTC")
-                       : joined({" (", zone.name, ", UTC", offset_text(t.offset), ")"})});
+    return joined({"le ", date_text(t.date), " à ", hours_minutes(t), " UTC",
+                   zone.name.empty() ? std::string() : offset_text(t.offset)});
 }
 
+// Lines that fit 80 columns: a caution or the nearest dates on a line of their own.
 std::string sun_lines(const InstallationFigures& f, const MomentZone& zone) {
     constexpr std::string_view title = "Soleil dans l'axe : ";
-    const std::string indent(title.size() - 1, ' ');  // "à" is two bytes, one column
+    const std::string indent(title.size(), ' ');
     std::string t(title);
     if (f.sun_times.empty()) {
-        t += "jamais ce jour-là";
+        t += "jamais ce jour-là\n";
         const auto& d = f.sun_dates;
         if (d.before && d.after)
-            t += joined({" ; il l'est jusqu'au ", date_text(*d.before), " et dès le ",
-                         date_text(*d.after)});
-        else if (d.before)
-            t += joined({" ; il l'était le ", date_text(*d.before)});
-        else if (d.after)
-            t += joined({" ; il le sera le ", date_text(*d.after)});
-        return t + "\n";
+            t += joined({indent, "jours les plus proches : le ", date_text(*d.before), " et le ",
+                         date_text(*d.after), "\n"});
+        else if (d.before || d.after)
+            t += joined({indent, "jour le plus proche : le ",
+                         date_text(d.before ? *d.before : *d.after), "\n"});
+        return t;
     }
     for (std::size_t i = 0; i < f.sun_times.size(); ++i) {
         const SunMoment& m = f.sun_times[i];
         t += joined({i ? indent : "", moment_words(m.utc_seconds, zone), ", soleil à ",
-                     degrees(m.elevation), "°",
-                     m.elevation > highest_useful_sun ? " : trop haut pour une ombre" : "", "\n"});
+                     degrees(m.elevation), "°\n"});
+        if (m.elevation > highest_useful_sun)
+            t += joined({indent, "(trop haut : l'ombre est trop courte pour servir)\n"});
     }
     return t;
 }
@@ -422,12 +415,22 @@ std::string screen_line(const ScreenFigures& s) {
 }  // namespace
 
 std::string shortest(double value) {
+    // The shortest digits that read back as the same number, without an exponent (60, not
+    // 6e+01): a batch echoes three or four of them a line. The page's C++ library has no
+    // to_chars for doubles: there the decimals are tried one by one.
     char text[400];
+#if defined(__cpp_lib_to_chars)
+    const auto [end, error] =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    if (error != std::errc()) return "0";
+    return std::string(text, end);
+#else
     for (int decimals = 0; decimals <= 17; ++decimals) {
         std::snprintf(text, sizeof text, "%.*f", decimals, value);
         if (!std::isfinite(value) || std::strtod(text, nullptr) == value) break;
     }
     return text;
+#endif
 }
 
 std::string magnetic_model_dates() {
@@ -436,6 +439,19 @@ std::string magnetic_model_dates() {
                   wmm2025_valid_until == static_cast<int>(wmm2025_valid_until));
     return joined({date_text({static_cast<int>(wmm2025_epoch), 1, 1}), " au ",
                    date_text({static_cast<int>(wmm2025_valid_until), 1, 1})});
+}
+
+std::string json_string(std::string_view text) {
+    std::string s = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') s += '\\';
+        s += c;
+    }
+    return s + '"';
+}
+
+std::string fixed_text(double value, int decimals) {
+    return fixed(value, decimals);
 }
 
 std::string degrees_text(double degrees) {

@@ -152,7 +152,8 @@ async function westOf99(page) {
   const setReading = await withSensor(page);
   await page.waitForSelector('#pointing', { state: 'visible' });
   await pointAt(page, { latitude: '39.74', longitude: '104.99 W', satellite: '119 O' });
-  same(await page.textContent('#pointing .satellite-words'), '119,0° O', 'the satellite read back');
+  const words = await page.textContent('#pointing .satellite-words');
+  check(words.startsWith('119,0° O'), `the satellite read back: "${words}"`);
   const f = await checkFigures(page, denver);
   await guideTo(page, f, setReading);
 }
@@ -286,6 +287,19 @@ async function overhead(page) {
   same(await page.inputValue('#pointing-satellite'), '19.2', 'the satellite as listed');
 }
 
+// "Ma position": the phone's fix, its accuracy said, and the figures for it in few taps.
+const noumea = { name: 'Nouméa', lat: -22.2711, lon: 166.4416, sat: 156 };
+async function fromThePhone(page) {
+  await page.waitForSelector('#pointing', { state: 'visible' });
+  await page.tap('#pointing .here');
+  await page.waitForFunction(() => document.querySelector('#pointing .fix').textContent.includes('près'));
+  same(await page.textContent('#pointing .fix'), 'Position du téléphone, à 25 m près.', 'the fix\'s accuracy');
+  same(await page.textContent('#pointing .site-words'), '22,271° S, 166,442° E', 'the site from the phone');
+  await page.tap('#pointing-satellite');
+  await type(page, '156');
+  await checkFigures(page, noumea);
+}
+
 export const pointingCases = [
   { name: 'pointing view, 390x844 upright: Sydney toward 156° E, compass in view and green within 2°', ratio: 3, view: true, options: held(390, 844, 3), run: southernUpright },
   { name: 'pointing view, 844x390 sideways: Réunion toward 16° E, compass in view', ratio: 3, view: true, options: held(844, 390, 3), run: southernSideways },
@@ -295,6 +309,7 @@ export const pointingCases = [
   { name: 'pointing view: pasted pairs, latitude first, and in degrees-minutes-seconds', ratio: 3, view: true, options: held(390, 844, 3), run: pastedPairs },
   { name: 'pointing view: kept across stray taps and a reload, and the last view chosen', ratio: 3, view: true, options: held(390, 844, 3), run: kept },
   { name: 'pointing view: the compass\'s words announced politely', ratio: 3, view: true, options: held(390, 844, 3), run: announced },
+  { name: 'pointing view: Ma position with its accuracy (Nouméa)', ratio: 3, view: true, options: { ...held(390, 844, 3), geolocation: { latitude: noumea.lat, longitude: noumea.lon, accuracy: 25 } }, run: fromThePhone },
   { name: 'pointing view without a sensor: one line on how to allow them', ratio: 3, view: true, options: { ...phone(390, 844, 3), timezoneId: 'UTC' }, run: noSensor },
   { name: 'overhead: the screen\'s 180 and the view\'s bearing agree', ratio: 2.625, options: { ...phone(412, 915, 2.625), timezoneId: 'UTC' }, run: overhead },
 ];
