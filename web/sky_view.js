@@ -257,7 +257,8 @@ export async function openSkyView({ site, skyFigures, onClose = () => {} }) {
       (fov() === defaultFov ? ' (celui d\u2019un téléphone ordinaire)' : '');
     if (!figures || figures.error) return;
     const [, , elevation] = figures.chosen;
-    const heights = figures.obstacles.map(([d, h]) => `${number(h)} m à ${number(d, 0)} m`).join(', ');
+    // Overhead nothing at a distance stands in the way: the program gives no limit (null).
+    const heights = figures.obstacles.map(([d, h]) => `${h === null ? 'sans limite' : `${number(h)} m`} à ${number(d, 0)} m`).join(', ');
     beamText.textContent = elevation > 0
       ? `faisceau ${number(figures.beam_width)}° (antenne ${number(figures.dish_cm, 0)} cm) à garder dégagé : ` +
         `obstacle au plus ${heights} au-dessus de l\u2019antenne`

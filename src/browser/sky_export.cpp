@@ -26,7 +26,12 @@ constexpr double sun_step = 600.0;        // seconds
 constexpr int sun_samples = 24 * 6 + 1;   // a day, both midnights
 constexpr double farthest_obstacle = 20;  // metres: a garden's or a courtyard's depth
 
+// A number to three decimals; an infinite one (no obstacle limit overhead) is null.
 void put(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
     char text[32];
     std::snprintf(text, sizeof text, "%.3f", value);
     out += std::strcmp(text, "-0.000") == 0 ? "0.000" : text;

@@ -329,6 +329,15 @@ async function plainSky(page) {
   near(after.y - before.y, -30, 1.5, 'the sky dragged up');
 }
 
+// Under the satellite on the equator: overhead, the obstacles have no limit.
+async function overhead(page) {
+  await openView(page, { lat: 0, lon: 13, position: 13 });
+  await page.waitForFunction(() => document.querySelector('#sky .sky-beam').textContent !== '');
+  const beam = await page.textContent('#sky .sky-beam');
+  check(/sans limite à 5 m, sans limite à 10 m, sans limite à 20 m/.test(beam), `the beam's line overhead: "${beam}"`);
+  check(await page.$('#sky [aria-label="satellite choisi"]'), 'no ring overhead');
+}
+
 // Each stream the page opens, kept to see its tracks end.
 function keepStreams() {
   window.streams = [];
@@ -375,6 +384,8 @@ export const skyCases = [
     run: url => inBrowser(url, withCamera, handset(portrait), sunCalibration) },
   { name: 'the sky view without a camera or a sensor: a plain sky dragged, and the line saying so', own: true,
     run: url => inBrowser(url, [], handset(portrait, []), plainSky) },
+  { name: 'the sky view overhead: the obstacles without a limit', own: true,
+    run: url => inBrowser(url, [], handset(portrait, []), overhead) },
   { name: 'the sky view: the camera only while the view is open and the page seen', own: true,
     run: url => inBrowser(url, withCamera, handset(portrait), cameraLife, keepStreams) },
 ];
