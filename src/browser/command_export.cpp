@@ -38,7 +38,7 @@ std::string reply_json(const std::vector<std::string>& texts) {
     // No arguments would start the screens, which the page runs apart: no question.
     const Command command = parse_command_line(arguments);
     if (command.action == Command::Action::screens) return usage_refusal("aucun argument.");
-    const CommandLineReply reply = reply_to(command, {today(), {}});
+    const CommandLineReply reply = reply_to(command, {today(), {}, {}});
     const bool output = reply.stream == CommandLineReply::Stream::output;
     return "{\"status\":" + std::to_string(reply.status) +
            ",\"output\":" + json_quoted(output ? reply.text : "") +

@@ -50,9 +50,16 @@ std::string without_remarks(std::string_view text) {
 }
 
 // " and " between two packages separates them as a comma does.
-std::string and_as_comma(std::string text) {
-    for (std::size_t at; (at = text.find(" and ")) != std::string::npos;) text.replace(at, 5, ",");
-    return text;
+std::string and_as_comma(std::string_view text) {
+    constexpr std::string_view and_word = " and ";
+    std::string out;
+    for (std::size_t from = 0;;) {
+        const std::size_t at = text.find(and_word, from);
+        out += text.substr(from, at == std::string_view::npos ? at : at - from);
+        if (at == std::string_view::npos) return out;
+        out += ',';
+        from = at + and_word.size();
+    }
 }
 
 // The names a satellite answers to: its name, and each name it lists ("A & B", "A, B",
@@ -117,10 +124,10 @@ std::optional<double> position_in(std::string_view text, PositionReader read_pos
         {{"ouest", "O"}, {"west", "W"}, {"est", "E"}, {"east", "E"}}};
     const std::string lower = search_key(compact);
     for (const auto& [word, letter] : sides)
-        if (lower.size() > word.size() && lower.ends_with(word)) {
-            compact.resize(compact.size() - word.size());
-            compact += letter;
-            break;
+        if (lower.size() > word.size() && lower.ends_with(word) && compact.size() > word.size()) {
+            std::string number(std::string_view(compact).substr(0, compact.size() - word.size()));
+            number += letter;
+            return read_position(number);
         }
     return read_position(compact);
 }

@@ -156,10 +156,13 @@ void AnsiTerminal::replies_read(const TerminalReplies& replies) {
 }
 
 Size AnsiTerminal::ask_to_grow(Size size) {
-    send(sequence::window_size(std::max(size.rows, screen_rows),
-                               std::max(size.columns, screen_columns)));
+    const std::string grow = sequence::window_size(std::max(size.rows, screen_rows),
+                                                   std::max(size.columns, screen_columns));
+    send(grow);
     size_back_ = sequence::window_size(size.rows, size.columns);
     mode_.set_hand_back(hand_back(style(), charset(), cursor_style_, size_back_));
+    // Handed back at a stop, it is asked to grow again when the program continues.
+    mode_.set_take_again(take_again_sequence(style()) + grow);
     // The resize comes as a signal, which wakes the descriptor.
     const auto deadline = Clock::now() + grow_timeout;
     while (!large_enough(size)) {

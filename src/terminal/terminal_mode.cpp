@@ -330,6 +330,13 @@ void TerminalMode::set_hand_back(std::string_view bytes) {
     copy_into(shared.hand_back, shared.hand_back_length, bytes);
 }
 
+void TerminalMode::set_take_again(std::string_view bytes) {
+    if (bytes.size() > sizeof shared.take_again)
+        throw std::length_error("terminal sequence too long");
+    const HandledSignalsBlocked blocked;
+    copy_into(shared.take_again, shared.take_again_length, bytes);
+}
+
 void TerminalMode::set_last_row(int row) {
     shared.last_row = row;
 }

@@ -27,6 +27,8 @@ public:
     // New bytes for giving the terminal its state back, once it has told more about itself
     // (at most 128, as above).
     void set_hand_back(std::string_view hand_back);
+    // New bytes for setting it up again after a stop (at most 32, as above).
+    void set_take_again(std::string_view take_again);
     // The row of the screen's cursor: the terminal's cursor goes to the row below it when
     // the terminal is handed back, as a line end would.
     void set_last_row(int row);

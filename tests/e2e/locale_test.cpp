@@ -3,12 +3,12 @@
 // and characters typed in multi-byte locales, each read as one.
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "support/case_name.h"
+#include "support/locales.h"
 #include "support/pty_program.h"
 #include "support/screen_text.h"
 
@@ -55,13 +55,6 @@ std::string as_latin1_terminal_shows(const std::string& row) {
             diff += "row " + std::to_string(r + 1) + "\n  expected: [" + expected[r] +
                     "]\n  actual:   [" + rows[r] + "]\n";
     return ::testing::AssertionFailure() << golden << " differs:\n" << diff;
-}
-
-bool locale_exists(const char* locale) {
-    const std::string saved = std::setlocale(LC_CTYPE, nullptr);
-    const bool exists = std::setlocale(LC_CTYPE, locale) != nullptr;
-    std::setlocale(LC_CTYPE, saved.c_str());
-    return exists;
 }
 
 // The output read byte by byte, as an 8-bit terminal reads it.

@@ -75,6 +75,24 @@ Result paste_at_menu(PtyProgram& program, const std::string& unit, int times) {
     return ::testing::AssertionSuccess();
 }
 
+// A bracketed paste handed over in pieces 100 ms apart (a slow link) is one burst to its end
+// marker; the key right after the marker acts.
+Result bracketed_paste_at_menu(PtyProgram& program) {
+    if (Result reached = to_menu(program); !reached) return reached;
+    const std::size_t from = program.output().size();
+    const std::string x40(40, 'x');
+    for (const std::string& piece : {"\x1b[200~" + x40, x40, x40 + "\x1b[201~c"}) {
+        program.type(piece);
+        std::this_thread::sleep_for(100ms);
+    }
+    if (!program.wait_for_text(procedure))
+        return ::testing::AssertionFailure() << "the key after the paste did not act";
+    const int bells = bells_since(program, from);
+    if (bells != 1 + 1 + 15)
+        return ::testing::AssertionFailure() << bells << " bells for one burst, not 17";
+    return ::testing::AssertionSuccess();
+}
+
 // The probe shows each key it reads as "Touche <n> : <codes>". The pieces are typed 60 ms
 // apart, after the second in which the answers to the take-over's questions were due.
 Result typed_in_pieces(PtyProgram& program, const std::vector<std::string>& pieces,
@@ -139,6 +157,8 @@ TEST(PastesCutsAndLateAnswers, EndToEnd) {
          [](PtyProgram& p) { return paste_at_menu(p, std::string(49, 'x') + "q", 2000); }},
         {"a C every 201 bytes of a paste: no screen opened", program(ORBICAL_BINARY),
          [](PtyProgram& p) { return paste_at_menu(p, std::string(200, 'x') + "C", 500); }},
+        {"a bracketed paste with pauses: one burst", program(ORBICAL_BINARY),
+         bracketed_paste_at_menu},
         {"é cut by 60 ms: the key arrives", program(ORBICAL_PROBE),
          [](PtyProgram& p) {
              return typed_in_pieces(p, {"\xC3", "\xA9"}, "Touche 1 : 130");

@@ -207,20 +207,25 @@ TEST(RealTerminals, TooSmallTerminalIsAskedToGrow) {
         SCOPED_TRACE(c.name);
         XDisplay display;
         Scratch scratch;
-        // The size the terminal tells before the program, a second into it, and after it.
+        // The size the terminal tells before the program and after it; meanwhile, as the
+        // test asks it (the terminal's device is named in a file).
         XTerminal terminal(display, c.terminal,
-                           "stty size > " + scratch.file("before") + "; (sleep 1; stty size " +
-                               "< /dev/tty > " + scratch.file("during") + ") & " + program +
-                               "; stty size > " + scratch.file("after") + "; sleep 60");
+                           "stty size > " + scratch.file("before") + "; tty > " +
+                               scratch.file("tty") + "; " + program + "; stty size > " +
+                               scratch.file("after") + "; sleep 60");
+        const auto size_now = [&] {
+            return command_output("stty size < " + lines_of(scratch.read("tty")).at(0));
+        };
         Shots shots(terminal, scratch);
-        ASSERT_TRUE(eventually([&] { return !scratch.read("during").empty(); }));
+        ASSERT_TRUE(eventually([&] { return !scratch.read("tty").empty(); }));
+        std::this_thread::sleep_for(1s);
         EXPECT_EQ(scratch.read("before"), "24 80\n");
         if (!c.grows) {
-            EXPECT_EQ(scratch.read("during"), "24 80\n");
+            EXPECT_EQ(size_now(), "24 80\n");
             EXPECT_FALSE(mostly_blue(shots.take())) << "shots in " << scratch.path();
             continue;
         }
-        EXPECT_EQ(scratch.read("during"), "25 80\n");
+        EXPECT_EQ(size_now(), "25 80\n");
         run_to_the_end(terminal, shots);
         ASSERT_TRUE(eventually([&] { return !scratch.read("after").empty(); }))
             << "the program did not end";
