@@ -109,8 +109,7 @@ export function startPointingView(module) {
         element('div', { class: 'coordinates' },
           element('div', {}, latitudeLabel, latitudeInput), element('div', {}, longitudeLabel, longitudeInput), hereButton),
         siteWordsLine, fixLine),
-      element('fieldset', { class: 'satellite' }, element('legend', {}, 'Satellite'),
-        element('label', { for: 'pointing-satellite' }, 'Satellite'), satelliteInput, satelliteWords, notice, choices),
+      element('fieldset', { class: 'satellite' }, element('legend', {}, element('label', { for: 'pointing-satellite' }, 'Satellite')), satelliteInput, satelliteWords, notice, choices),
       result),
     guide, announcer);
   document.body.append(view);

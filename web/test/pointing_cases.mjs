@@ -219,8 +219,15 @@ async function kept(page) {
   await page.waitForSelector('#pointing [data-figure=azimuth]');
   const before = await viewFigures(page);
   for (const where of ['#pointing [data-figure=elevation]', '#pointing .site-words', '#pointing legend']) await page.tap(where);
+  // The program, left on its menu, is found there again.
   await page.tap('#pointing .to-program');
   await page.waitForSelector('#pointing', { state: 'hidden' });
+  await waitForText(page, 'appuyer sur une touche');
+  await key(page, 'Space');
+  await waitForText(page, 'M E N U');
+  await page.tap('#to-pointing');
+  await page.tap('#pointing .to-program');
+  await waitForText(page, 'M E N U');
   await page.tap('#to-pointing');
   await page.reload();
   await page.waitForSelector('#pointing [data-figure=azimuth]');
