@@ -1,6 +1,7 @@
 #include "cli/figures_report.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -378,36 +379,35 @@ std::string skew_lines(const InstallationFigures& f) {
                        clockwise ? "antihoraire" : "horaire", "\n"});
 }
 
-// "le 2026-06-21 à 14:05 UTC" or "le 2026-06-21 à 16:05 (Europe/Paris, UTC+02:00)".
+// "le 2026-06-21 à 14:05 UTC", or in a zone "le 2026-06-21 à 16:05 UTC+02:00".
 std::string moment_words(double utc_seconds, const MomentZone& zone) {
     const LocalTime t = local_time(utc_seconds, zone);
-    return joined({"le ", date_text(t.date), " à ", hours_minutes(t),
-                   zone.name.empty()
-                       ? std::string(" UTC")
-                       : joined({" (", zone.name, ", UTC", offset_text(t.offset), ")"})});
+    return joined({"le ", date_text(t.date), " à ", hours_minutes(t), " UTC",
+                   zone.name.empty() ? std::string() : offset_text(t.offset)});
 }
 
+// Lines that fit 80 columns: a caution or the nearest dates on a line of their own.
 std::string sun_lines(const InstallationFigures& f, const MomentZone& zone) {
     constexpr std::string_view title = "Soleil dans l'axe : ";
-    const std::string indent(title.size() - 1, ' ');  // "à" is two bytes, one column
+    const std::string indent(title.size(), ' ');
     std::string t(title);
     if (f.sun_times.empty()) {
-        t += "jamais ce jour-là";
+        t += "jamais ce jour-là\n";
         const auto& d = f.sun_dates;
         if (d.before && d.after)
-            t += joined({" ; il l'est jusqu'au ", date_text(*d.before), " et dès le ",
-                         date_text(*d.after)});
-        else if (d.before)
-            t += joined({" ; il l'était le ", date_text(*d.before)});
-        else if (d.after)
-            t += joined({" ; il le sera le ", date_text(*d.after)});
-        return t + "\n";
+            t += joined({indent, "jours les plus proches : le ", date_text(*d.before), " et le ",
+                         date_text(*d.after), "\n"});
+        else if (d.before || d.after)
+            t += joined({indent, "jour le plus proche : le ",
+                         date_text(d.before ? *d.before : *d.after), "\n"});
+        return t;
     }
     for (std::size_t i = 0; i < f.sun_times.size(); ++i) {
         const SunMoment& m = f.sun_times[i];
         t += joined({i ? indent : "", moment_words(m.utc_seconds, zone), ", soleil à ",
-                     degrees(m.elevation), "°",
-                     m.elevation > highest_useful_sun ? " : trop haut pour une ombre" : "", "\n"});
+                     degrees(m.elevation), "°\n"});
+        if (m.elevation > highest_useful_sun)
+            t += joined({indent, "(trop haut : l'ombre est trop courte pour servir)\n"});
     }
     return t;
 }
@@ -422,12 +422,22 @@ std::string screen_line(const ScreenFigures& s) {
 }  // namespace
 
 std::string shortest(double value) {
+    // The shortest digits that read back as the same number, without an exponent (60, not
+    // 6e+01): a batch echoes three or four of them a line. The page's C++ library has no
+    // to_chars for doubles: there the decimals are tried one by one.
     char text[400];
+#if defined(__cpp_lib_to_chars)
+    const auto [end, error] =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    if (error != std::errc()) return "0";
+    return std::string(text, end);
+#else
     for (int decimals = 0; decimals <= 17; ++decimals) {
         std::snprintf(text, sizeof text, "%.*f", decimals, value);
         if (!std::isfinite(value) || std::strtod(text, nullptr) == value) break;
     }
     return text;
+#endif
 }
 
 std::string magnetic_model_dates() {

@@ -69,10 +69,32 @@ std::vector<double> crossings_by_scan(double day_start, double latitude, double 
     return found;
 }
 
-bool is_degenerate(double latitude, double azimuth) {
+// How much the line through the bearing depends on the hour: 0 on the equator due east or
+// west.
+double line_slope(double latitude, double azimuth) {
     const double a = std::cos(azimuth * to_radians);
     const double b = std::sin(latitude * to_radians) * std::sin(azimuth * to_radians);
-    return std::sqrt(a * a + b * b) < degenerate_line;
+    return std::sqrt(a * a + b * b);
+}
+
+bool is_degenerate(double latitude, double azimuth) {
+    return line_slope(latitude, azimuth) < degenerate_line;
+}
+
+// Whether the sun's declination that day lets it stand on the line through the bearing at
+// all (a sin H + b cos H = c has a solution): one place of the sun instead of the rounds of
+// the solve, for the days a search for the nearest dates passes over. The declination moves
+// under half a degree in a day.
+bool on_line_that_day(long day, double latitude, double azimuth) {
+    constexpr double day_drift = 0.5;
+    const double declination =
+        sun_place((static_cast<double>(day) + 0.5) * day_seconds).declination;
+    const double low = declination - day_drift, high = declination + day_drift;
+    if (low <= 0.0 && high >= 0.0) return true;
+    const double nearest_zero = std::min(std::abs(low), std::abs(high));
+    const double c = std::tan(nearest_zero * to_radians) * std::cos(latitude * to_radians) *
+                     std::abs(std::sin(azimuth * to_radians));
+    return c <= line_slope(latitude, azimuth);
 }
 
 // The moments by the closed form, a few rounds each.
@@ -130,21 +152,30 @@ std::vector<SunMoment> sun_at_azimuth(const CivilDate& date, double latitude, do
 
 NearestSunDates nearest_sun_dates(const CivilDate& date, double latitude, double longitude,
                                   double azimuth) {
-    // Day by day: near the equator a bearing close to due east or west holds the sun for a
-    // day or two around an equinox only.
-    constexpr long half_year = 183;
+    // Five days at a time, then back a day at a time to the first day of the run: such days
+    // come in runs of weeks. Near the equator a bearing close to due east or west holds the sun
+    // for a day or two around an equinox only: there day by day.
+    constexpr long half_year = 183, coarse_step = 5;
+    constexpr double short_runs = 0.1;
+    const long step = line_slope(latitude, azimuth) < short_runs ? 1 : coarse_step;
     const long day = days_since_epoch(date);
     const auto useful = [&](long d) {
+        if (!on_line_that_day(d, latitude, azimuth)) return false;
         for (const SunMoment& m : sun_at_azimuth(date_from_days(d), latitude, longitude, azimuth))
             if (m.elevation <= highest_useful_sun) return true;
         return false;
     };
-    NearestSunDates nearest;
-    for (long step = 1; step <= half_year && !(nearest.before && nearest.after); ++step) {
-        if (!nearest.before && useful(day - step)) nearest.before = date_from_days(day - step);
-        if (!nearest.after && useful(day + step)) nearest.after = date_from_days(day + step);
-    }
-    return nearest;
+    const auto nearest = [&](long direction) -> std::optional<CivilDate> {
+        for (long far = step; far < half_year + step; far += step) {
+            const long probe = day + direction * std::min(far, half_year);
+            if (!useful(probe)) continue;
+            long near = probe;
+            while (near - direction != day && useful(near - direction)) near -= direction;
+            return date_from_days(near);
+        }
+        return std::nullopt;
+    };
+    return {nearest(-1), nearest(1)};
 }
 
 }  // namespace orbical
