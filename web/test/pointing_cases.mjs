@@ -176,6 +176,30 @@ async function belowHorizon(page) {
   await checkFigures(page, { name: 'New York', lat: 40.71, lon: -74.01, sat: proposed[0] });
 }
 
+// Coordinates as people write them, read by the view's own reader: text, axis, degrees (or
+// the refusal's start).
+const written = [
+  ['48.8566', 'latitude', 48.8566], ['48,8566', 'latitude', 48.8566], ['+48,5', 'latitude', 48.5],
+  ['\u221233,87', 'latitude', -33.87], ['-33.87', 'latitude', -33.87], ['33,87 S', 'latitude', -33.87],
+  ['S 33.87', 'latitude', -33.87], ['48°51\'24"N', 'latitude', 48 + 51 / 60 + 24 / 3600], ['48 51 24', 'latitude', 48 + 51 / 60 + 24 / 3600],
+  ['48°51,4\'', 'latitude', 48 + 51.4 / 60], ['2.35 W', 'longitude', -2.35], ['2,35O', 'longitude', -2.35],
+  ['2°21′07″E', 'longitude', 2 + 21 / 60 + 7 / 3600], ['180', 'longitude', 180], ['-90', 'latitude', -90],
+  ['90,01', 'latitude', 'La latitude va de'], ['181 E', 'longitude', 'La longitude va de'], ['48 N', 'longitude', '« 48 N » : E, O ou W'],
+  ['-2 W', 'longitude', '« -2 W » : un signe ou une lettre'], ['48°61\'', 'latitude', '« 48°61\' » : des minutes'],
+  ['48,5°30\'', 'latitude', '« 48,5°30\' » : des minutes'], ['abc', 'latitude', '« abc » n’est pas une latitude'],
+];
+
+async function writtenForms(page) {
+  const read = await page.evaluate(async cases => {
+    const { parseCoordinate } = await import('./coordinates.js');
+    return cases.map(([text, axis]) => parseCoordinate(text, axis));
+  }, written);
+  written.forEach(([text, axis, expected], i) => {
+    if (typeof expected === 'number') near(read[i]?.value, expected, 1e-9, `${axis} "${text}"`);
+    else check(read[i]?.error?.startsWith(expected), `${axis} "${text}": ${JSON.stringify(read[i])}, expected a refusal "${expected}…"`);
+  });
+}
+
 // Values outside the earth are refused with one line; no figures.
 async function outOfRange(page) {
   await page.waitForSelector('#pointing', { state: 'visible' });
@@ -313,6 +337,7 @@ export const pointingCases = [
   { name: 'pointing view, 360x740: Denver toward 119° W', ratio: 2, view: true, options: held(360, 740, 2), run: westOf99 },
   { name: 'pointing view: a satellite below the horizon, the visible ones proposed', ratio: 3, view: true, options: held(390, 844, 3), run: belowHorizon },
   { name: 'pointing view: values outside the earth refused with one line', ratio: 3, view: true, options: held(390, 844, 3), run: outOfRange },
+  { name: 'pointing view: coordinates as people write them, and their refusals', view: true, options: held(390, 844, 1), run: writtenForms },
   { name: 'pointing view: pasted pairs, latitude first, and in degrees-minutes-seconds', ratio: 3, view: true, options: held(390, 844, 3), run: pastedPairs },
   { name: 'pointing view: kept across stray taps and a reload, and the last view chosen', ratio: 3, view: true, options: held(390, 844, 3), run: kept },
   { name: 'pointing view: the compass\'s words announced politely', ratio: 3, view: true, options: held(390, 844, 3), run: announced },
