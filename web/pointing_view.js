@@ -179,9 +179,14 @@ export function startPointingView(module) {
     const all = [...tables.todays, ...tables.listed];
     const named = s => all.find(t => t.position === s) ?? null;
     if (position) return { position: position.value, name: named(position.value)?.name ?? '' };
-    const key = normalised(text);
-    if (key === '') return null;
-    const found = all.filter(s => [s.name, s.known, s.region].some(w => normalised(w).includes(key)));
+    // Every word found in its name, what it is known for or its region, or a word that is its
+    // position ("astra 19,2", "hot bird", "canal réunion").
+    const words = text.trim().split(/\s+/).filter(Boolean);
+    if (words.length === 0) return null;
+    const matches = (s, word) => parsePosition(word)?.value === s.position ||
+      [s.name, s.known, s.region].some(w => normalised(w).includes(normalised(word)));
+    const found = all.filter(s => words.every(word => matches(s, word)) ||
+      [s.name, s.known, s.region].some(w => normalised(w).includes(normalised(text))));
     if (found.length === 0) return { error: `Aucun satellite ne répond à « ${text.trim()} ».`, candidates: [] };
     if (found.length === 1 || new Set(found.map(s => s.position)).size === 1) return { position: found[0].position, name: found[0].name };
     return { candidates: found };
