@@ -185,15 +185,29 @@ export function startPointingView(module) {
     if (words.length === 0) return null;
     const matches = (s, word) => parsePosition(word)?.value === s.position ||
       [s.name, s.known, s.region].some(w => normalised(w).includes(normalised(word)));
-    const found = all.filter(s => words.every(word => matches(s, word)) ||
-      [s.name, s.known, s.region].some(w => normalised(w).includes(normalised(text))));
+    const inName = s => words.every(word => parsePosition(word)?.value === s.position || normalised(s.name).includes(normalised(word)));
+    const anywhere = s => words.every(word => matches(s, word)) ||
+      [s.name, s.known, s.region].some(w => normalised(w).includes(normalised(text)));
+    // Those named so before those that only mention it; one per position, today's first.
+    const byName = all.filter(inName);
+    const found = (byName.length ? byName : all.filter(anywhere))
+      .filter((s, i, list) => list.findIndex(t => t.position === s.position) === i);
     if (found.length === 0) return { error: `Aucun satellite ne répond à « ${text.trim()} ».`, candidates: [] };
     if (found.length === 1 || new Set(found.map(s => s.position)).size === 1) return { position: found[0].position, name: found[0].name };
     return { candidates: found };
   }
 
+  // The first few, and a button for the rest.
+  const fewChoices = 8;
+  let allChoices = false;
   function choiceButtons(list) {
-    choices.replaceChildren(...list.map(s => {
+    const more = allChoices ? [] : list.slice(fewChoices);
+    const moreButton = element('button', { type: 'button', class: 'more' }, `Voir les ${more.length} autres`);
+    moreButton.addEventListener('click', () => {
+      allChoices = true;
+      choiceButtons(list);
+    });
+    choices.replaceChildren(...(more.length ? list.slice(0, fewChoices) : list).map(s => {
       const b = element('button', { type: 'button', role: 'listitem', class: 'choice', 'data-position': String(s.position) },
         element('span', { class: 'where' }, positionWords(s.position)), ' ', s.name,
         ...(s.known ? [element('small', {}, s.known)] : []),
@@ -204,7 +218,7 @@ export function startPointingView(module) {
         render();
       });
       return b;
-    }));
+    }), ...(more.length ? [moreButton] : []));
   }
 
   function render() {
@@ -279,7 +293,11 @@ export function startPointingView(module) {
       render();
     });
   }
-  satelliteInput.addEventListener('input', () => { keep(); render(); });
+  satelliteInput.addEventListener('input', () => {
+    allChoices = false;
+    keep();
+    render();
+  });
   offsetInput.addEventListener('input', () => {
     localStorage.setItem(storedOffset, offsetInput.value);
     render();
