@@ -63,9 +63,12 @@ export function figureList(f, date, offsetInput) {
 
 // What the figures library gives beside the main figures, each in a fold the person opens;
 // only those the answer holds (a figure not asked for, or below the horizon, is null).
-export function folds(f) {
-  const fold = (name, title, lines) => element('details', { class: 'fold', 'data-fold': name },
-    element('summary', {}, title), ...lines.map(line => element('p', {}, line)));
+// fields: the labelled inputs that ask for more ({ dish, second }: [label, input]), each shown
+// in its fold; open: the names of the folds left open.
+export function folds(f, fields = {}, open = new Set()) {
+  const fold = (name, title, lines, field) => element('details', { class: 'fold', 'data-fold': name, ...(open.has(name) ? { open: '' } : {}) },
+    element('summary', {}, title), ...(field ? [element('div', { class: 'ask-more' }, ...field)] : []),
+    ...lines.map(line => element('p', {}, line)));
   const given = (...names) => names.every(n => f[n] != null);
   const side = (x, right, left) => `${degrees(Math.abs(x))} ${x >= 0 ? right : left}`;
   const metres = x => `${frenchNumber(x)} m`;
@@ -83,20 +86,22 @@ export function folds(f) {
     shown.push(fold('sweep', 'Balayage', [
       `Largeur du faisceau : ${degrees(f.beam_width)}`,
       `Élévation réglée, balayez l\u2019azimut lentement par pas de ${degrees(f.azimuth_step)}, quelques secondes à chaque pas ;`,
-      `puis l\u2019élévation par pas de ${degrees(f.elevation_step)}.`]));
+      `puis l\u2019élévation par pas de ${degrees(f.elevation_step)}.`], fields.dish));
   if (given('motor_angle', 'axis_elevation', 'declination_offset'))
     shown.push(fold('motor', 'Moteur (monture polaire)', [
       `Axe incliné de ${degrees(f.axis_elevation)}${f.axis_toward ? ` vers le ${f.axis_toward === 'north' ? 'nord' : 'sud'}` : ''}, ` +
         `décalage de déclinaison ${degrees(f.declination_offset)}`,
       `Angle du moteur : ${degrees(Math.abs(f.motor_angle))}${f.motor_satellite_side ? `, satellite à l\u2019${f.motor_satellite_side === 'east' ? 'est' : 'ouest'}` : ''}`,
       ...(f.motor_command ? [`Commande : ${f.motor_command}`] : [])]));
-  if (given('second_position', 'second_separation'))
-    shown.push(fold('second', 'Deuxième LNB', [
+  if (fields.second || given('second_position', 'second_separation')) {
+    const fitting = Array.isArray(f.second_monoblocks) ? f.second_monoblocks.filter(m => m.fits).map(m => degrees(m.spacing)) : null;
+    shown.push(fold('second', 'Deuxième LNB', given('second_position', 'second_separation') ? [
       `${f.second_satellite ? f.second_satellite + ', ' : ''}${positionWords(f.second_position)} : écart de ${degrees(f.second_separation)} vu d\u2019ici`,
       ...(f.second_lnb_side ? [`LNB à ${f.second_lnb_side === 'left' ? 'gauche' : 'droite'} vu de derrière l\u2019antenne, ` +
         `${f.second_lnb_height === 'higher' ? 'plus haut' : 'plus bas'}`] : []),
-      ...(Array.isArray(f.second_monoblocks_fitting) ? [f.second_monoblocks_fitting.length
-        ? `Monobloc qui convient : ${f.second_monoblocks_fitting.map(m => `${String(m).replace('.', ',')}°`).join(', ')}` : 'Aucun monobloc ne convient.'] : [])]));
+      ...(fitting ? [fitting.length ? `Monobloc qui convient : ${fitting.join(', ')}` : 'Aucun monobloc ne convient.'] : []),
+    ] : [], fields.second));
+  }
   return shown;
 }
 

@@ -54,7 +54,9 @@ function satelliteTables(module) {
   }));
   const listed = old.error ? [] : old.map(s => ({ position: Number(s.position), name: s.name, known: '', region: textOf(s.countries) }));
   const asks = args => !commandJson(module, ['--site', '2.35,48.85', ...args, '--format', 'json']).error;
-  return { todays, listed, date: today.table_date ?? null, visible: asks(['--visible']), motor: asks(['--satellite', '19.2', '--motor']) };
+  return { todays, listed, date: today.table_date ?? null, visible: asks(['--visible']), motor: asks(['--satellite', '19.2', '--motor']),
+    second: asks(['--satellite', '19.2', '--second', '13']), dish: asks(['--satellite', '19.2', '--dish', '80']),
+  };
 }
 
 // The view's way out and in: which one shows, kept between visits.
@@ -94,6 +96,10 @@ export function startPointingView(module) {
   const choices = element('div', { class: 'choices', role: 'list', 'aria-label': 'Satellites' });
   const notice = element('p', { class: 'error below', hidden: '' });
   const offsetInput = element('input', { id: 'pointing-offset', inputmode: 'decimal', autocomplete: 'off', size: 4 });
+  // What the folds ask for: the dish's diameter for the sweep, a second satellite for a second LNB.
+  const dishInput = element('input', { id: 'pointing-dish', inputmode: 'numeric', autocomplete: 'off', size: 4, placeholder: '60' });
+  const secondInput = element('input', { id: 'pointing-second', type: 'search', autocomplete: 'off', size: 8 });
+  const openFolds = new Set();
   const result = element('div', { class: 'result' });
   const marks = pointers(announcer);
   const holdNote = element('p', { class: 'hold' }, holdLine);
@@ -118,9 +124,12 @@ export function startPointingView(module) {
   latitudeInput.value = kept.latitude ?? '';
   longitudeInput.value = kept.longitude ?? '';
   satelliteInput.value = kept.satellite ?? '';
+  dishInput.value = kept.dish ?? '';
+  secondInput.value = kept.second ?? '';
   offsetInput.value = localStorage.getItem(storedOffset) ?? '';
   const keep = () => localStorage.setItem(stored, JSON.stringify(
-    { latitude: latitudeInput.value, longitude: longitudeInput.value, satellite: satelliteInput.value }));
+    { latitude: latitudeInput.value, longitude: longitudeInput.value, satellite: satelliteInput.value,
+      dish: dishInput.value, second: secondInput.value }));
 
   const tables = satelliteTables(module);
   let reading = null;
@@ -141,8 +150,19 @@ export function startPointingView(module) {
   // The figures of the site toward one position; the values go as typed (shortest texts).
   const figuresFor = (site, position) => figuresOf(module, {
     longitude: String(site.longitude), latitude: String(site.latitude), satellite: String(position),
-    date: today(), offset: offsetInput.value.trim().replace(',', '.'), more: tables.motor ? ['--motor'] : [],
+    date: today(), offset: offsetInput.value.trim().replace(',', '.'), more: moreArguments(),
   });
+  // A dish or a second satellite given, as the command line takes them; a fold's field that
+  // is not yet a value asks for nothing.
+  function moreArguments() {
+    const more = tables.motor ? ['--motor'] : [];
+    const dish = dishInput.value.trim();
+    if (tables.dish && /^\d+$/.test(dish)) more.push('--dish', dish);
+    const second = secondInput.value.trim();
+    const position = parsePosition(second);
+    if (tables.second && second !== '' && !position?.error) more.push('--second', position ? String(position.value) : second);
+    return more;
+  }
 
   // The satellites of a table above the horizon at the site, those known for something first,
   // the most widely listed of them (by the table's sources) before the others, then the
@@ -256,7 +276,11 @@ export function startPointingView(module) {
       result.replaceChildren();
     } else {
       shownFigures = below;
-      result.replaceChildren(figureList(below, today(), offsetInput), ...folds(below));
+      const fields = {
+        ...(tables.dish ? { dish: [element('label', { for: dishInput.id }, 'Diamètre de l\u2019antenne (cm)'), dishInput] } : {}),
+        ...(tables.second ? { second: [element('label', { for: secondInput.id }, 'Deuxième satellite'), secondInput] } : {}),
+      };
+      result.replaceChildren(figureList(below, today(), offsetInput), ...folds(below, fields, openFolds));
     }
     latest = {
       site: ready ? { ...site, words: siteWords(site.latitude, site.longitude) } : null,
@@ -303,6 +327,20 @@ export function startPointingView(module) {
     render();
     offsetInput.focus();
   });
+  for (const field of [dishInput, secondInput]) {
+    field.addEventListener('input', () => {
+      keep();
+      render();
+      field.focus();
+    });
+  }
+  // The folds stay as the person left them when the figures are drawn again.
+  result.addEventListener('toggle', event => {
+    const name = event.target.dataset?.fold;
+    if (!name) return;
+    if (event.target.open) openFolds.add(name);
+    else openFolds.delete(name);
+  }, true);
 
   hereButton.addEventListener('click', () => {
     fixLine.textContent = 'Recherche de la position du téléphone…';
