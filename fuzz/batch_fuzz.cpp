@@ -62,8 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         options.format = format;
         options.query.date = {2026, 6, 21};
         const BatchOutput out = run_batch(options, input);
-        require(out.any_refused == !out.errors.empty() || out.stopped.has_value(),
-                "the status and the errors disagree");
+        require((out.status != 0) == !out.errors.empty(), "the status and the errors disagree");
 
         // The records' numbers, and which were refused.
         std::vector<std::size_t> numbers, refused;
@@ -99,7 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::strtoul(std::string(line.substr(prefix.size())).c_str(), nullptr, 10));
             at = end + 1;
         }
-        if (format == FiguresFormat::json)
+        // A header that cannot be read is told as well, and stops the batch.
+        if (format == FiguresFormat::json && out.status != 2)
             require(reported == refused, "a refused record not reported, or the other way");
         require(numbers.empty() || numbers.back() <= lines_in(input),
                 "a record for a line that is not there");

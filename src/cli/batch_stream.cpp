@@ -113,11 +113,7 @@ int stream_batch(FiguresBatch& batch, int input_fd, int output_fd, int error_fd,
     }
     if (!pending.empty()) take(pending);
     if (!send(true)) return cannot_write();
-    if (batch.stopped()) {
-        tell(*batch.stopped());
-        return 2;
-    }
-    return batch.any_refused() ? 1 : 0;
+    return batch.status();
 }
 
 }  // namespace orbical

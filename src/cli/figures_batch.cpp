@@ -83,7 +83,7 @@ std::string FiguresBatch::start() const {
     return record_csv_header() + "\n";
 }
 
-void FiguresBatch::read_header(const std::vector<std::string>& names) {
+std::optional<std::string> FiguresBatch::read_header(const std::vector<std::string>& names) {
     struct Name {
         std::string_view name;
         Column column;
@@ -102,11 +102,9 @@ void FiguresBatch::read_header(const std::vector<std::string>& names) {
         const Name* found = nullptr;
         for (const Name& k : known)
             if (k.name == key) found = &k;
-        if (!found) {
-            stopped_ = joined({"ligne ", std::to_string(number_), " : colonne ", quoted(name),
-                               " inconnue : longitude, latitude, position, date ou offset"});
-            return;
-        }
+        if (!found)
+            return joined({"ligne ", std::to_string(number_), " : colonne ", quoted(name),
+                           " inconnue : longitude, latitude, position, date ou offset"});
         columns_.push_back(found->column);
     }
     for (const auto& [column, name] :
@@ -114,12 +112,10 @@ void FiguresBatch::read_header(const std::vector<std::string>& names) {
           std::pair{Column::position, "position"}}) {
         bool present = false;
         for (const Column c : columns_) present = present || c == column;
-        if (!present) {
-            stopped_ =
-                joined({"ligne ", std::to_string(number_), " : il manque la colonne ", name});
-            return;
-        }
+        if (!present)
+            return joined({"ligne ", std::to_string(number_), " : il manque la colonne ", name});
     }
+    return std::nullopt;
 }
 
 void FiguresBatch::read_line(std::string_view line, std::string& out, std::string& errors) {
@@ -132,7 +128,10 @@ void FiguresBatch::read_line(std::string_view line, std::string& out, std::strin
     const std::vector<std::string> fields = csv_fields(line);
     const bool first = std::exchange(first_record_, false);
     if (first && is_header(fields)) {
-        read_header(fields);
+        if (const auto wrong = read_header(fields)) {
+            stopped_ = true;
+            errors += program_message(joined({*wrong, ".\n"}));
+        }
         return;
     }
     answer(fields, line, out, errors);
@@ -229,8 +228,7 @@ BatchOutput run_batch(const FiguresOptions& options, std::string_view input,
         batch.read_line(input.substr(start, end - start), out.lines, out.errors);
         start = end + 1;
     }
-    out.any_refused = batch.any_refused();
-    out.stopped = batch.stopped();
+    out.status = batch.status();
     return out;
 }
 

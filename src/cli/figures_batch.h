@@ -28,13 +28,16 @@ public:
     void read_line(std::string_view line, std::string& out, std::string& errors);
 
     bool any_refused() const { return any_refused_; }
-    // A header that cannot be read (an unknown column, a missing one): the batch stops, with
-    // this message.
-    const std::optional<std::string>& stopped() const { return stopped_; }
+    // A header that cannot be read (an unknown column, a missing one) stops the batch; its
+    // message goes to errors like a refused line's.
+    bool stopped() const { return stopped_; }
+    // The exit status so far: 2 once stopped, 1 once a line was refused, else 0.
+    int status() const { return stopped_ ? 2 : any_refused_ ? 1 : 0; }
 
 private:
     enum class Column { longitude, latitude, position, date, offset };
-    void read_header(const std::vector<std::string>& names);
+    // Why the names cannot be read, if they cannot.
+    std::optional<std::string> read_header(const std::vector<std::string>& names);
     void answer(const std::vector<std::string>& fields, std::string_view line, std::string& out,
                 std::string& errors);
 
@@ -46,15 +49,14 @@ private:
                                  Column::offset};
     bool named_ = false;
     bool any_refused_ = false;
-    std::optional<std::string> stopped_;
+    bool stopped_ = false;
 };
 
 // A whole input at once: for the page, the tests and the benchmarks.
 struct BatchOutput {
     std::string lines;   // json lines, or csv under its header
     std::string errors;  // one French line for each refused input line, with its number
-    bool any_refused = false;
-    std::optional<std::string> stopped;
+    int status = 0;      // as FiguresBatch::status
 };
 BatchOutput run_batch(const FiguresOptions& options, std::string_view input,
                       const MomentZone& zone = {});

@@ -66,13 +66,8 @@ CommandLineReply reply_to(const Command& command, const CommandLineInput& input)
             const ZoneOrRefusal zone = moment_zone(options, input);
             if (zone.refusal) return *zone.refusal;
             BatchOutput batch = run_batch(options, input.standard_input, zone.zone);
-            if (batch.stopped) {
-                batch.errors += program_message(joined({*batch.stopped, ".\n"}));
-                return {CommandLineReply::Stream::output, std::move(batch.lines), 2,
-                        std::move(batch.errors)};
-            }
-            return {CommandLineReply::Stream::output, std::move(batch.lines),
-                    batch.any_refused ? 1 : 0, std::move(batch.errors)};
+            return {CommandLineReply::Stream::output, std::move(batch.lines), batch.status,
+                    std::move(batch.errors)};
         }
         case Command::Action::list:
             return output(satellite_listing(options.format));
