@@ -2,12 +2,19 @@
 // guide the dish there: what the pointing view and the results' panel both show. The words of
 // each figure are the command line's ("Azimut vrai", "Azimut magnétique", "Élévation",
 // "Inclinaison LNB", "Angle du support", "Soleil dans l'axe").
-import { compassTurn, levelTilt } from './compass.js';
+import { compassTurn, levelTilt, watchOrientation } from './compass.js';
 import { frenchNumber, positionWords } from './coordinates.js';
 
 const degrees = x => `${frenchNumber(x)}°`;
 const svgNamespace = 'http://www.w3.org/2000/svg';
 const announceEvery = 1000;  // ms: a screen reader hears the compass's words at most this often
+const noSensorWait = 1500;   // ms without a reading before there is said to be no sensor
+
+// The phone's date, for which the figures are asked.
+export function today() {
+  const now = new Date();
+  return { year: now.getFullYear(), month: now.getMonth() + 1, day: now.getDate() };
+}
 
 export function element(tag, attributes = {}, ...children) {
   const e = ['svg', 'circle', 'line', 'path', 'g'].includes(tag) ? document.createElementNS(svgNamespace, tag) : document.createElement(tag);
@@ -165,3 +172,33 @@ export const holdLine = 'Tenez le téléphone à plat sur le bras de l\u2019ante
 // The sensors refused or missing: one line that says how to allow them.
 export const refusedLine = 'Pas de capteur d\u2019orientation lisible : autorisez les capteurs de mouvement de cette ' +
   'page (réglages du site dans le navigateur) ; sinon, les chiffres seuls.';
+
+// The phone's orientation sensor: onReading(reading) with each reading; the button that asks
+// for it where the browser wants a tap, and the one line said when there is none or it is
+// refused, never both at once.
+export function watchSensor(onReading) {
+  const button = element('button', { type: 'button', class: 'ask', hidden: '' }, 'Activer la boussole');
+  const line = element('p', { class: 'sensor' });
+  let read = false;
+  const none = () => {
+    if (read) return;
+    button.hidden = true;
+    line.textContent = refusedLine;
+  };
+  const ask = watchOrientation(reading => {
+    read = true;
+    button.hidden = true;  // a sensor that needed no asking
+    line.textContent = '';
+    onReading(reading);
+  }, none);
+  if (ask) {
+    button.hidden = false;
+    button.addEventListener('click', () => {
+      button.hidden = true;
+      ask();
+    });
+  } else {
+    setTimeout(none, noSensorWait);
+  }
+  return { button, line };
+}

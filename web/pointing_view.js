@@ -4,15 +4,13 @@
 // (program_calls.js), never from the screens; the compass and the level kept in view. What
 // was typed is kept between visits. Other views (the sky view) hear what it points at through
 // onPointing and put their button beside "Programme" through addViewButton.
-import { watchOrientation } from './compass.js';
 import { frenchNumber, parseCoordinate, parsePosition, positionWords, siteWords, splitPair } from './coordinates.js';
-import { element, figureList, folds, holdLine, pointers, refusedLine } from './pointing_figures.js';
+import { element, figureList, folds, holdLine, pointers, today, watchSensor } from './pointing_figures.js';
 import { commandJson, figures as figuresOf } from './program_calls.js';
 
 const stored = 'orbical.pointing';
 const storedView = 'orbical.view';
 const storedOffset = 'orbical.offset';
-const noSensorWait = 1500;  // ms without a reading before the view says there is no sensor
 const fixTimeout = 15000;   // ms
 
 const degrees = x => `${frenchNumber(x)}°`;
@@ -33,11 +31,6 @@ export function addViewButton(button) {
   else waitingButtons.push(button);
 }
 
-function today() {
-  const now = new Date();
-  return { year: now.getFullYear(), month: now.getMonth() + 1, day: now.getDate() };
-}
-
 const normalised = text => text.normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase().replace(/[\s\-_']/g, '');
 
 const textOf = x => (Array.isArray(x) ? x.join(', ') : x ?? '');
@@ -46,15 +39,15 @@ const textOf = x => (Array.isArray(x) ? x.join(', ') : x ?? '');
 // list, each { position, name, known, region }; and whether the command line gives the
 // satellites in view and a motorised dish's figures.
 function satelliteTables(module) {
-  const today = commandJson(module, ['--list', '--today', '--format', 'json']);
+  const todayTable = commandJson(module, ['--list', '--today', '--format', 'json']);
   const old = commandJson(module, ['--list', '--format', 'json']);
-  const todays = today.error || !Array.isArray(today.satellites) ? [] : today.satellites.map(s => ({
+  const todays = todayTable.error || !Array.isArray(todayTable.satellites) ? [] : todayTable.satellites.map(s => ({
     position: Number(s.position), name: textOf(s.name), known: textOf(s.known_for), region: textOf(s.region),
     listed: textOf(s.sources).split(';').filter(Boolean).length,
   }));
   const listed = old.error ? [] : old.map(s => ({ position: Number(s.position), name: s.name, known: '', region: textOf(s.countries) }));
   const asks = args => !commandJson(module, ['--site', '2.35,48.85', ...args, '--format', 'json']).error;
-  return { todays, listed, date: today.table_date ?? null, visible: asks(['--visible']), motor: asks(['--satellite', '19.2', '--motor']),
+  return { todays, listed, date: todayTable.table_date ?? null, visible: asks(['--visible']), motor: asks(['--satellite', '19.2', '--motor']),
     second: asks(['--satellite', '19.2', '--second', '13']), dish: asks(['--satellite', '19.2', '--dish', '80']),
   };
 }
@@ -103,10 +96,12 @@ export function startPointingView(module) {
   const result = element('div', { class: 'result' });
   const marks = pointers(announcer);
   const holdNote = element('p', { class: 'hold' }, holdLine);
-  const sensorLine = element('p', { class: 'sensor' });
-  const askButton = element('button', { type: 'button', class: 'ask', hidden: '' }, 'Activer la boussole');
+  const sensor = watchSensor(value => {
+    reading = value;
+    showReading();
+  });
   const summary = element('p', { class: 'summary' });
-  const guide = element('div', { class: 'guide', hidden: '' }, summary, marks.compass, marks.level, holdNote, askButton, sensorLine);
+  const guide = element('div', { class: 'guide', hidden: '' }, summary, marks.compass, marks.level, holdNote, sensor.button, sensor.line);
 
   view.append(
     element('div', { class: 'pointing-scroll' },
@@ -360,25 +355,6 @@ export function startPointingView(module) {
         : 'Position indisponible : tapez la latitude et la longitude.';
     }, { enableHighAccuracy: true, timeout: fixTimeout, maximumAge: 0 });
   });
-
-  // The sensor: one line when there is none or it is refused, never beside the button.
-  const none = () => {
-    if (reading !== null) return;
-    askButton.hidden = true;
-    sensorLine.textContent = refusedLine;
-  };
-  const ask = watchOrientation(value => {
-    reading = value;
-    sensorLine.textContent = '';
-    askButton.hidden = true;
-    showReading();
-  }, none);
-  if (ask) {
-    askButton.hidden = false;
-    askButton.addEventListener('click', () => { askButton.hidden = true; ask(); });
-  } else {
-    setTimeout(none, noSensorWait);
-  }
 
   const pointage = document.getElementById('to-pointing');
   const { choose } = startSwitch(view, main, render);
