@@ -92,7 +92,6 @@ export function startPointingView(module) {
   // What the folds ask for: the dish's diameter for the sweep, a second satellite for a second LNB.
   const dishInput = element('input', { id: 'pointing-dish', inputmode: 'numeric', autocomplete: 'off', size: 4, placeholder: '60' });
   const secondInput = element('input', { id: 'pointing-second', type: 'search', autocomplete: 'off', size: 8 });
-  const openFolds = new Set();
   const result = element('div', { class: 'result' });
   const marks = pointers(announcer);
   const holdNote = element('p', { class: 'hold' }, holdLine);
@@ -275,7 +274,9 @@ export function startPointingView(module) {
         ...(tables.dish ? { dish: [element('label', { for: dishInput.id }, 'Diamètre de l\u2019antenne (cm)'), dishInput] } : {}),
         ...(tables.second ? { second: [element('label', { for: secondInput.id }, 'Deuxième satellite'), secondInput] } : {}),
       };
-      result.replaceChildren(figureList(below, today(), offsetInput), ...folds(below, fields, openFolds));
+      // The folds stay as the person left them when the figures are drawn again.
+      const open = new Set([...result.querySelectorAll('details[open]')].map(d => d.dataset.fold));
+      result.replaceChildren(figureList(below, today(), offsetInput), ...folds(below, fields, open));
     }
     latest = {
       site: ready ? { ...site, words: siteWords(site.latitude, site.longitude) } : null,
@@ -329,13 +330,6 @@ export function startPointingView(module) {
       field.focus();
     });
   }
-  // The folds stay as the person left them when the figures are drawn again.
-  result.addEventListener('toggle', event => {
-    const name = event.target.dataset?.fold;
-    if (!name) return;
-    if (event.target.open) openFolds.add(name);
-    else openFolds.delete(name);
-  }, true);
 
   hereButton.addEventListener('click', () => {
     fixLine.textContent = 'Recherche de la position du téléphone…';
