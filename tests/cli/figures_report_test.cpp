@@ -35,6 +35,7 @@ TEST(FiguresJson, RefusesAValueWithOneFrenchLine) {
 // figure has a few decimals, sits at the edges of the quick path for typed coordinates
 // (a millionth, a million, no digit before the point) or has none that short.
 TEST(ShortestDigits, AreTheLibrarysShortestRoundTrip) {
+#if defined(__cpp_lib_to_chars)
     const double cases[] = {19.2,      -96.50707,
                             0.05,      -0.05,
                             2.35,      360.0,
@@ -46,7 +47,6 @@ TEST(ShortestDigits, AreTheLibrarysShortestRoundTrip) {
                             1e-7,      5e-324,
                             -0.0,      0.0,
                             1e30,      0.30000000000000004};
-#if defined(__cpp_lib_to_chars)
     for (const double value : cases) {
         char text[400];
         const auto result =
