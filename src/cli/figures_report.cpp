@@ -502,12 +502,13 @@ std::string figures_csv(const InstallationFigures& figures, const MomentZone& zo
     return line;
 }
 
-std::string record_csv_header() {
+std::string record_csv_header(std::string_view more) {
     std::string header;
     Text text(header);
     HeaderWriter writer{text};
     write_input(writer, {});
     write_figures(writer, InstallationFigures{}, {});
+    text.put(more);
     writer.name("error");
     return header;
 }
@@ -517,6 +518,7 @@ void append_record_json(std::string& out, const Record& record, const MomentZone
     JsonWriter writer{text};
     write_input(writer, record.input);
     if (record.figures) write_figures(writer, *record.figures, zone);
+    text.put(record.more);
     if (record.error) {
         writer.key("error");
         text.put(joined({"{\"code\":\"", record.error->code,
@@ -531,6 +533,7 @@ void append_record_csv(std::string& out, const Record& record, const MomentZone&
     write_input(writer, record.input);
     if (record.figures) {
         write_figures(writer, *record.figures, zone);
+        text.put(record.more);
         text.put(',');
         return;
     }
@@ -539,7 +542,9 @@ void append_record_csv(std::string& out, const Record& record, const MomentZone&
         const std::string header = figures_csv_header();
         return static_cast<std::size_t>(std::count(header.begin(), header.end(), ',')) + 1;
     }();
-    text.put(std::string(columns + 1, ','));
+    text.put(std::string(columns, ','));
+    text.put(record.more);
+    text.put(',');
     if (record.error) text.put(csv_cell(record.error->message));
 }
 

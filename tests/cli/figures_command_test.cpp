@@ -703,8 +703,8 @@ const Case cases[] = {
      {"--batch"},
      "lon,lat,pos,hauteur\n-100,35,-90,3\n",
      "",
-     "orbical : ligne 1 : colonne « hauteur » inconnue : longitude, latitude, position, date "
-     "ou offset.\n",
+     "orbical : ligne 1 : colonne « hauteur » inconnue : longitude, latitude, position, date, "
+     "offset, dish ou second.\n",
      2},
     {"batch: a date outside the model for every line",
      {"--batch", "--date", "2031-06-01"},
