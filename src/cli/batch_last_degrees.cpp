@@ -32,7 +32,8 @@ BatchLastDegrees::BatchLastDegrees(const FiguresOptions& options) {
 
 std::string BatchLastDegrees::csv_names() const {
     std::string names;
-    if (dish_asked()) names += joined({",dish", last_degrees_part_csv_header(LastDegreesPart::sweep)});
+    if (dish_asked())
+        names += joined({",dish", last_degrees_part_csv_header(LastDegreesPart::sweep)});
     if (second_asked()) names += last_degrees_part_csv_header(LastDegreesPart::second);
     return names;
 }
