@@ -43,8 +43,7 @@ TEST(BatchLastDegrees, EveryCsvRowHasTheHeadersCells) {
         ASSERT_GT(rows.size(), 3u) << out.lines;
         const std::size_t columns = csv_fields(rows.front()).size();
         EXPECT_EQ(rows.front().substr(rows.front().rfind(',')), ",error");
-        for (const std::string& row : rows)
-            EXPECT_EQ(csv_fields(row).size(), columns) << row;
+        for (const std::string& row : rows) EXPECT_EQ(csv_fields(row).size(), columns) << row;
         EXPECT_EQ(out.status, 1) << c.input;
     }
 }
