@@ -6,7 +6,7 @@ import { startLayout } from './layout.js';
 import { startMirror } from './mirror.js';
 import { startPanel } from './panel.js';
 import { startPosition } from './position.js';
-import { figures, screens } from './program_calls.js';
+import { figures, screens, sky } from './program_calls.js';
 import { readScreen, screenKind, useScreens } from './screen_state.js';
 
 const program = window.orbical;
@@ -21,8 +21,24 @@ events.addEventListener('refusal', () => mirror.refused());
 const module = await program.module;
 useScreens(screens(module));
 // The pointing view is a module of its own, which a page could load later.
-const { startPointingView } = await import('./pointing_view.js');
+const { addViewButton, onPointing, startPointingView } = await import('./pointing_view.js');
 const view = startPointingView(module);
+// The sky view, from what the pointing view points at; its code comes when first opened.
+const skyButton = document.createElement('button');
+Object.assign(skyButton, { type: 'button', className: 'to-sky', textContent: 'Vue du ciel', disabled: true });
+let pointed = null;
+onPointing(state => {
+  pointed = state.site && state.satellite ? state : null;
+  skyButton.disabled = pointed === null;
+});
+skyButton.addEventListener('click', async () => {
+  if (!pointed) return;
+  const { openSkyView } = await import('./sky_view.js');
+  const { latitude, longitude } = pointed.site;
+  openSkyView({ site: { latitude, longitude, satellite: pointed.satellite.position }, skyFigures: q => sky(module, q),
+    onClose: () => skyButton.focus() });
+});
+addViewButton(skyButton);
 const panel = startPanel({ figuresFor: query => figures(module, query), openView: site => view.point(site) });
 
 // Looked at once the frame is drawn, so that the frame itself waits for none of this.
