@@ -14,8 +14,9 @@ struct MomentCase {
 // first of the magnetic model's years, its last second, a leap day and a billion seconds.
 TEST(CivilDate, UtcDateOfAMoment) {
     const MomentCase cases[] = {
-        {0, {1970, 1, 1}},          {-1, {1969, 12, 31}},      {1735689600, {2025, 1, 1}},
-        {1893455999, {2029, 12, 31}}, {1709164800, {2024, 2, 29}}, {1000000000, {2001, 9, 9}},
+        {0, {1970, 1, 1}},           {-1, {1969, 12, 31}},
+        {1735689600, {2025, 1, 1}},  {1893455999, {2029, 12, 31}},
+        {1709164800, {2024, 2, 29}}, {1000000000, {2001, 9, 9}},
     };
     for (const MomentCase& c : cases) {
         const CivilDate date = utc_date(c.seconds);
