@@ -6,6 +6,7 @@
 #include "cli/joined_text.h"
 #include "cli/last_degrees_options.h"
 #include "cli/last_degrees_report.h"
+#include "cli/satellite_choice.h"
 #include "figures/angles.h"
 #include "figures/last_degrees.h"
 
@@ -58,11 +59,12 @@ std::optional<RecordError> BatchLastDegrees::read(std::string_view dish, std::st
         LastDegreesQuery query;
         LastDegreesTexts typed;
         typed.second = second;
-        second_.reset();
+        // As read, as the record carries it, within the bounds or not.
+        second_ = read_satellite(second).position;
         if (auto wrong = read_last_degrees(typed, query)) {
-            if (!error) error = RecordError{"not_a_number", std::move(*wrong)};
-        } else {
-            second_ = query.second;
+            if (!error)
+                error = RecordError{second_ ? "position_out_of_range" : "not_a_number",
+                                    std::move(*wrong)};
         }
     }
     return error;

@@ -483,6 +483,14 @@ const Case cases[] = {
      "orbical : diamètre de l'antenne « 5 » hors limites : il est compris entre 10 et 1000 cm" +
          usage_hint,
      2},
+    {"a second satellite beyond the orbit's positions",
+     {"--site", "2,48", "--satellite", "19.2", "--second", "370"},
+     "",
+     "",
+     "orbical : position orbitale « 370 » hors limites : elle est comprise entre -180 et 180 "
+     "degrés (ou entre 0 et 360 vers l'est)" +
+         usage_hint,
+     2},
     {"an obstacle at no distance",
      {"--site", "2,48", "--satellite", "19.2", "--obstacle", "0"},
      "",
@@ -781,6 +789,13 @@ const Case cases[] = {
      "lon,lat,pos,dish\n2.35,48.85,19.2,8O\n-100,35,-90,\n",
      "\"dish\":null,\"error\":{\"code\":\"not_a_number\",",
      "orbical : ligne 2 : diamètre de l'antenne « 8O » : ce n'est pas un nombre décimal.\n",
+     1},
+    {"batch: a second satellite beyond the orbit's positions refuses its line, which carries it",
+     {"--batch"},
+     "lon,lat,pos,second\n2.35,48.85,19.2,370\n",
+     "\"second_position\":370.0,\"error\":{\"code\":\"position_out_of_range\",",
+     "orbical : ligne 2 : position orbitale « 370 » hors limites : elle est comprise entre -180 "
+     "et 180 degrés (ou entre 0 et 360 vers l'est).\n",
      1},
     {"batch: a second satellite's name that names several",
      {"--batch"},
