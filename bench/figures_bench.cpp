@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "app/figures_batch.h"
+#include "cli/figures_batch.h"
 #include "figures/civil_date.h"
 #include "figures/magnetic_field.h"
 

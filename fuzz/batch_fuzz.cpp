@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/figures_batch.h"
-#include "app/figures_options.h"
-#include "support/invariants.h"
+#include "cli/figures_batch.h"
+#include "cli/figures_options.h"
+#include "support/require.h"
 
 using namespace orbical;
 using orbical::fuzz::require;

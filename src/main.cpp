@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/command_line.h"
-#include "app/figures_command.h"
 #include "app/run_to_end.h"
 #include "app/terminal_run.h"
+#include "cli/command_line.h"
+#include "cli/figures_command.h"
 #include "terminal/locale_charset.h"
 
 namespace {
@@ -44,16 +44,13 @@ int main(int argc, char** argv) {
     std::vector<std::string> texts;
     for (int i = 1; i < argc; ++i) texts.push_back(from_locale_text(argv[i]));
     const std::vector<std::string_view> arguments(texts.begin(), texts.end());
-    CommandLineInput input{today(), {}};
+    const Command command = parse_command_line(arguments);
+    if (command.action == Command::Action::screens) return run_on_terminal(run_whole_program);
     std::string standard_input;
-    if (reads_standard_input(arguments)) {
+    if (command.action == Command::Action::batch)
         standard_input = from_locale_text(all_of_standard_input());
-        input.standard_input = standard_input;
-    }
-    if (const auto reply = reply_to_command_line(arguments, input)) {
-        std::FILE* stream = reply->stream == CommandLineReply::Stream::output ? stdout : stderr;
-        if (!written(reply->text, stream) || !written(reply->error_text, stderr)) return 1;
-        return reply->status;
-    }
-    return run_on_terminal(run_whole_program);
+    const CommandLineReply reply = reply_to(command, {today(), standard_input});
+    std::FILE* stream = reply.stream == CommandLineReply::Stream::output ? stdout : stderr;
+    if (!written(reply.text, stream) || !written(reply.error_text, stderr)) return 1;
+    return reply.status;
 }

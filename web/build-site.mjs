@@ -24,6 +24,7 @@ const sources = {
   'page.css': join(here, 'page.css'),
   'phone_page.js': join(here, 'phone_page.js'),
   'screen_state.js': join(here, 'screen_state.js'),
+  'program_calls.js': join(here, 'program_calls.js'),
   'layout.js': join(here, 'layout.js'),
   'keypad.js': join(here, 'keypad.js'),
   'position.js': join(here, 'position.js'),

@@ -17,7 +17,8 @@
   const encoder = new TextEncoder();
   // What the rest of the page hears: "refusal" (a beep or a refusal tone).
   const events = new EventTarget();
-  // The run's site and satellite, as the program hands them over with each frame.
+  // The run's site and satellite, as the program hands them over with each frame: decimal
+  // texts, as typed or listed.
   let site = null;
   const tell = (type, detail) => events.dispatchEvent(new CustomEvent(type, { detail }));
 

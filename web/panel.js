@@ -49,9 +49,9 @@ function figureList(f, date, offsetInput) {
   const skewWay = f.skew >= 0 ? 'sens des aiguilles d\u2019une montre' : 'sens inverse des aiguilles d\u2019une montre';
   return element('dl', { class: 'figures' },
     figure('Azimut vrai', degrees(f.azimuth), side, { 'data-figure': 'azimuth' }),
-    figure('Azimut au compas', degrees(f.magnetic_azimuth), declination, { 'data-figure': 'magnetic' }),
+    figure('Azimut magnétique', degrees(f.magnetic_azimuth), declination, { 'data-figure': 'magnetic' }),
     figure('Élévation', f.below_horizon ? 'sous l\u2019horizon' : degrees(f.elevation), null, { 'data-figure': 'elevation' }),
-    figure('Tête LNB', `${f.skew >= 0 ? '↻' : '↺'} ${degrees(Math.abs(f.skew))}`,
+    figure('Inclinaison LNB', `${f.skew >= 0 ? '↻' : '↺'} ${degrees(Math.abs(f.skew))}`,
       `${skewWay}, vu de derrière l\u2019antenne`, { 'data-figure': 'skew' }),
     element('div', { class: 'offset', 'data-figure': 'bracket' },
       element('dt', {}, element('label', { for: 'offset' }, 'Antenne offset : angle d\u2019offset (°)')),
@@ -101,7 +101,7 @@ export function startPanel({ figuresFor }) {
   function render() {
     if (site === null) return;
     const date = today();
-    const answer = figuresFor({ ...site, ...date, offset: offsetValue(offsetInput.value) });
+    const answer = figuresFor({ ...site, date, offset: offsetValue(offsetInput.value) });
     figures = answer.error ? null : answer;
     panel.replaceChildren(...(figures ? [figureList(figures, date, offsetInput), sensing, ...asking, sensor, note]
       : [element('p', { class: 'error' }, answer.error)]));

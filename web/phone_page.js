@@ -5,7 +5,8 @@ import { startLayout } from './layout.js';
 import { startMirror } from './mirror.js';
 import { startPanel } from './panel.js';
 import { startPosition } from './position.js';
-import { readScreen, screenKind } from './screen_state.js';
+import { figures, screens } from './program_calls.js';
+import { readScreen, screenKind, useScreens } from './screen_state.js';
 
 const program = window.orbical;
 const { terminal, events } = program;
@@ -16,20 +17,9 @@ startPosition(program);
 const mirror = startMirror();
 events.addEventListener('refusal', () => mirror.refused());
 
-// The figures of one site, satellite, date and offset (none: NaN) as the command line's JSON,
-// from the program's own figures library; the text is the page's to free.
-function figuresJson(module, query) {
-  const text = module._orbical_figures_json(query.longitude, query.latitude, query.satellite,
-    query.year, query.month, query.day, query.offset ?? NaN);
-  try {
-    return module.UTF8ToString(text);
-  } finally {
-    module._free(text);
-  }
-}
-
 const module = await program.module;
-const panel = startPanel({ figuresFor: query => JSON.parse(figuresJson(module, query)) });
+useScreens(screens(module));
+const panel = startPanel({ figuresFor: query => figures(module, query) });
 
 // Looked at once the frame is drawn, so that the frame itself waits for none of this.
 let pending = false;

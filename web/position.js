@@ -1,7 +1,7 @@
 // "Ma position": the phone's position typed into the location screen's four field parts
 // through the very keys a person would press, so that the fields end as if typed by hand.
 import { keyBytes } from './keypad.js';
-import { locationFields, readScreen, screenKind } from './screen_state.js';
+import { fieldsOf, readScreen, screenKind } from './screen_state.js';
 
 export const fixTimeout = 15000;  // ms
 
@@ -42,7 +42,7 @@ function currentPosition() {
 // then in each part End shows how long its text is, Backspace takes it away, and the new
 // text and Enter follow. Every key is one the field editor takes.
 async function typePosition({ terminal, send, idle }, texts) {
-  const parts = locationFields.flatMap(field => [field.integer[0], field.decimal[0]]);
+  const parts = fieldsOf('location').flatMap(field => [field.integer[0], field.decimal[0]]);
   const { field } = screenKind(readScreen(terminal));
   send(keyBytes.esc);
   for (let n = field.index * 2 + (field.part === 'decimal' ? 1 : 0); n > 0; n--) send(keyBytes.backtab);

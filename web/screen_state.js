@@ -1,14 +1,21 @@
 // What the program's screen shows, as the page needs it: its 25 rows as text, where the
 // cursor stands, and which kind of screen it is, so that the keypad offers the keys that
-// screen takes. Read from the terminal's own buffer after each frame.
+// screen takes. Read from the terminal's own buffer after each frame. The marks of each kind
+// and the fields' places are the program's (src/browser/page_contract.md): the page is given
+// them once the program has loaded, and knows no screen before.
 
-// The fields of the two entry screens: row, and the columns of the integer part (up to the
-// comma) and the decimal part (up to the cell after it); counted from 1.
-export const locationFields = [
-  { row: 11, integer: [60, 64], decimal: [65, 67] },  // longitude
-  { row: 14, integer: [60, 64], decimal: [65, 67] },  // latitude
-];
-const orbitFields = [{ row: 10, integer: [39, 42], decimal: [43, 45] }];
+let kinds = [];
+
+// The program's table of screens (orbical_screens): [{ kind, marks: [{ row, text }], fields }].
+export function useScreens(table) {
+  kinds = table;
+}
+
+// The fields of a kind of screen: row, and the columns where the cursor stands in the integer
+// part (up to the comma) and in the decimal part (up to the cell after it); counted from 1.
+export function fieldsOf(kind) {
+  return kinds.find(k => k.kind === kind)?.fields ?? [];
+}
 
 export function readScreen(terminal) {
   const buffer = terminal.buffer.active;
@@ -34,13 +41,8 @@ function fieldAt(fields, cursor) {
 // "prompt" (the satellite number), "results", "end" (the closing screen) or "any" (a screen
 // that waits for any key).
 export function screenKind({ rows, cursor }) {
-  const row = n => rows[n - 1] ?? '';
-  if (row(23).includes('[C]orrection') && row(23).includes('[F]in programme')) return { kind: 'bar' };
-  if (row(6).includes('M E N U')) return { kind: 'menu' };
-  if (row(8).includes('Situation Géographique')) return { kind: 'location', field: fieldAt(locationFields, cursor) };
-  if (row(6).includes('Saisie des coordonnées Orbitales')) return { kind: 'field', field: fieldAt(orbitFields, cursor) };
-  if (row(22).includes('13 = Autre satellite')) return { kind: 'prompt' };
-  if (row(16).includes('Orientation de l\'Antenne')) return { kind: 'results' };
-  if (row(7).includes('Fin du Programme')) return { kind: 'end' };
-  return { kind: 'any' };
+  const marked = k => k.marks.every(mark => (rows[mark.row - 1] ?? '').includes(mark.text));
+  const shown = kinds.find(marked);
+  if (!shown) return { kind: 'any' };
+  return shown.fields ? { kind: shown.kind, field: fieldAt(shown.fields, cursor) } : { kind: shown.kind };
 }

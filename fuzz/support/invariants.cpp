@@ -1,17 +1,8 @@
 #include "support/invariants.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "console/cp437.h"
 
 namespace orbical::fuzz {
-
-void require(bool holds, std::string_view what) {
-    if (holds) return;
-    std::fprintf(stderr, "broken invariant: %.*s\n", static_cast<int>(what.size()), what.data());
-    std::abort();
-}
 
 void check_frame(const Frame& frame) {
     const CursorState& c = frame.cursor;

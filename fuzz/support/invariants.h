@@ -6,12 +6,9 @@
 
 #include "console/frame.h"
 #include "doubles/paced_terminal.h"
+#include "support/require.h"
 
 namespace orbical::fuzz {
-
-// Stops the run at once with the message when the condition fails, so that the fuzzer
-// keeps the input (and a corpus run fails).
-void require(bool holds, std::string_view what);
 
 // The cursor and every cell of the frame in range: position on the screen, scan lines
 // 0-31, foreground 0-15, background 0-7.

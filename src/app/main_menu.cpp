@@ -11,6 +11,10 @@ namespace orbical {
 
 namespace {
 
+// Under the head and the title, the items stand from row 9, each with a blank row below; the
+// prompt follows the last one (row 19).
+constexpr int prompt_row = 9 + 2 * static_cast<int>(menu_items.size());
+
 void draw_menu_items(TextConsole& console) {
     write_rows(console,
                {{27, "M E N U    P R I N C I P A L"_cp}, {27, repeat_char(28, "═"_cp)}, {1, " "}});
@@ -25,15 +29,15 @@ MenuAnswer show_main_menu(ProgramState& state) {
     show_plain_header(console);
     draw_menu_items(console);
     for (;;) {
-        // A refused key rewrites only the prompt and the credit box, rows 19-22.
+        // A refused key rewrites only the prompt and the credit box below it, rows 19-22.
         write_row(console, 54, "Votre choix ."_cp);
         draw_credit_box(console);
-        console.move_cursor(19, 66);  // on the prompt's full stop; the cursor stays hidden
+        console.move_cursor(prompt_row, 66);  // on the prompt's full stop; the cursor stays hidden
         const Key last_key = wait_key(state);
         if (const std::optional<MenuChoice> choice = choice_for(menu_items, last_key))
             return {*choice, std::string(1, static_cast<char>(last_key.code))};
         console.beep();
-        console.move_cursor(19, 1);
+        console.move_cursor(prompt_row, 1);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/run_program.h"
+#include "console/program_message.h"
 #include "console/text_console.h"
 #include "state/program_state.h"
 #include "terminal/byte_terminal.h"
@@ -21,7 +22,7 @@ int run_to_end(const TerminalMaker& make_terminal, const std::function<void(Term
     } catch (const TerminalLost&) {
         return 1;
     } catch (const std::exception& error) {
-        const std::string message = std::string("orbical : ") + error.what() + "\n";
+        const std::string message = program_message(error.what()) + "\n";
         std::fputs(to_locale_text(message).c_str(), stderr);
         return 1;
     }

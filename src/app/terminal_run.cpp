@@ -7,9 +7,10 @@
 #include <memory>
 #include <string_view>
 
-#include "app/command_line.h"
 #include "app/run_to_end.h"
 #include "audio/sound_choice.h"
+#include "console/printable.h"
+#include "console/program_message.h"
 #include "terminal/ansi_terminal.h"
 #include "terminal/locale_charset.h"
 
@@ -17,9 +18,9 @@ namespace orbical {
 
 namespace {
 
-// A message on standard error, in the locale's character set.
-void tell(std::string_view utf8) {
-    std::fputs(to_locale_text(utf8).c_str(), stderr);
+// A message of the program, one line on standard error in the locale's character set.
+void tell(std::string_view text) {
+    std::fputs(to_locale_text(program_message(text) + "\n").c_str(), stderr);
 }
 
 }  // namespace
@@ -32,15 +33,14 @@ int run_on_terminal(const std::function<void(Terminal&)>& program) {
         return 1;
     }
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-        tell("orbical : il faut un terminal interactif d'au moins 80 x 25 caract\xc3\xa8res.\n");
+        tell("il faut un terminal interactif d'au moins 80 x 25 caractères.");
         return 1;
     }
     const char* term = std::getenv("TERM");
     if (term != nullptr && std::string_view(term) == "dumb") {
         tell(
-            "orbical : ce terminal (TERM=dumb) ne sait pas placer le curseur ; il faut un "
-            "terminal plein \xc3\xa9"
-            "cran d'au moins 80 x 25 caract\xc3\xa8res.\n");
+            "ce terminal (TERM=dumb) ne sait pas placer le curseur ; il faut un terminal plein "
+            "écran d'au moins 80 x 25 caractères.");
         return 1;
     }
     return run_to_end([&] { return std::make_unique<AnsiTerminal>(*sound); }, program);

@@ -12,8 +12,7 @@ std::optional<SoundMode> sound_mode(std::string_view value) {
 }
 
 std::string sound_mode_error(std::string_view value) {
-    return "orbical : ORBICAL_SOUND doit valoir auto, audio ou bell (et non \xc2\xab " +
-           std::string(value) + " \xc2\xbb).\n";
+    return "ORBICAL_SOUND doit valoir auto, audio ou bell (et non « " + std::string(value) + " »).";
 }
 
 bool uses_sound_device(SoundMode mode, bool over_ssh, bool linux_console) {

@@ -17,7 +17,7 @@ enum class SoundMode {
 // The mode a value of ORBICAL_SOUND names ("auto", "audio", "bell"; unset or empty: auto),
 // or nothing for any other value.
 std::optional<SoundMode> sound_mode(std::string_view value);
-// The one-line message that refuses such a value, ending in a line feed.
+// What the program says of such a value (without "orbical : " or line end).
 // value: as it may be echoed (the caller makes control characters visible).
 std::string sound_mode_error(std::string_view value);
 

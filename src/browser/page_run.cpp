@@ -2,17 +2,36 @@
 
 #include <emscripten.h>
 
-#include "app/run_program.h"
-#include "figures/look_angles.h"
+#include <cstdio>
+#include <cstdlib>
 
-EM_JS(void, page_site, (double longitude, double latitude, double satellite),
-      { Module.page.site(longitude, latitude, satellite); });
+#include "app/run_program.h"
+
+EM_JS(void, page_site, (const char* longitude, const char* latitude, const char* satellite), {
+    Module.page.site(UTF8ToString(longitude), UTF8ToString(latitude), UTF8ToString(satellite));
+});
 
 namespace orbical {
 
+namespace {
+
+// A value the screens keep as a float, written with as few digits as give it back: the
+// decimal number that was typed or listed (19.2, not 19.200000762939453). The screens take
+// at most four digits before the point.
+std::string shortest_text(float value) {
+    char text[64];
+    for (int decimals = 0; decimals <= 9; ++decimals) {
+        std::snprintf(text, sizeof text, "%.*f", decimals, double{value});
+        if (std::strtof(text, nullptr) == value) break;
+    }
+    return text;
+}
+
+}  // namespace
+
 SiteValues site_values(const ProgramState& state) {
-    return {double{state.site_longitude_deg}, double{state.site_latitude_deg},
-            double{state.orbit_position} * double{degrees_per_radian}};
+    return {shortest_text(state.site_longitude_deg), shortest_text(state.site_latitude_deg),
+            shortest_text(state.orbit_position_deg)};
 }
 
 void PageRun::run() {
@@ -23,7 +42,7 @@ void PageRun::present(const Frame& frame) {
     // The frame first: the page reads the values only once it shows the results.
     page_.present(frame);
     const SiteValues site = site_values(state_);
-    page_site(site.longitude, site.latitude, site.satellite);
+    page_site(site.longitude.c_str(), site.latitude.c_str(), site.satellite.c_str());
 }
 
 }  // namespace orbical

@@ -4,17 +4,19 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "console/terminal.h"
 #include "state/program_state.h"
 
 namespace orbical {
 
-// The site and satellite of a run, in degrees (east and north positive).
+// The site and satellite of a run as decimal texts in degrees (east and north positive), as
+// the command line takes them.
 struct SiteValues {
-    double longitude;
-    double latitude;
-    double satellite;
+    std::string longitude;
+    std::string latitude;
+    std::string satellite;
 };
 
 SiteValues site_values(const ProgramState& state);

@@ -5,6 +5,7 @@
 
 #include "app/run_to_end.h"
 #include "console/text_console.h"
+#include "figures/builtin_satellites.h"
 
 namespace orbical {
 
@@ -12,22 +13,47 @@ namespace {
 
 using namespace std::string_view_literals;
 
-// One line per screen or two; each piece is one key's bytes.
+// One line per screen or two; each piece is one key's bytes. The number of a satellite off the
+// list is typed between the two halves.
 // clang-format off
-constexpr auto tour = std::to_array({
+constexpr auto tour_to_the_satellite = std::to_array({
     // the title, the menu's items and a refusal, the procedure
     " "sv, "E"sv, " "sv, "L"sv, " "sv, "A"sv, " "sv, "Z"sv, "C"sv, "V"sv,
     // the location: typing, the editing keys and their refusals, Escape, Shift+Tab, the bar
     "1"sv, "2"sv, "\x1b[D"sv, "\x7f"sv, "\x1b[3~"sv, "\x1b[F"sv, "\x1b[D"sv, "\x1b[C"sv,
     "\x1b[H"sv, "\t"sv, "\x1b"sv, "\r"sv, "5"sv, "\r"sv, "\x1b[Z"sv, "\r"sv, "\r"sv, "Z"sv, "V"sv,
-    // the satellite: refused, refused by the line input, then an unlisted one and its results
-    "0"sv, "\r"sv, "1"sv, ","sv, "2"sv, "\r"sv, "1"sv, "3"sv, "\r"sv,
-    "-"sv, "9"sv, "0"sv, "\r"sv, "\r"sv, "V"sv, " "sv,
+    // the satellite: refused, refused by the line input, then an unlisted one...
+    "0"sv, "\r"sv, "1"sv, ","sv, "2"sv, "\r"sv,
+});
+constexpr auto tour_from_the_satellite = std::to_array({
+    // ... and its results
+    "\r"sv, "-"sv, "9"sv, "0"sv, "\r"sv, "\r"sv, "V"sv, " "sv,
     // the worked example, and the way out
     "C"sv, "V"sv, "6"sv, "\r"sv, "\r"sv, "4"sv, "8"sv, "\r"sv, "\r"sv, "V"sv, "3"sv, "\r"sv, " "sv,
     "Q"sv,
 });
 // clang-format on
+
+constexpr std::size_t decimal_width(int n) {
+    return n < 10 ? 1 : 1 + decimal_width(n / 10);
+}
+constexpr auto other_satellite_digits = [] {
+    std::array<char, decimal_width(other_satellite_number)> digits{};
+    int n = other_satellite_number;
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit, n /= 10)
+        *digit = static_cast<char>('0' + n % 10);
+    return digits;
+}();
+
+constexpr auto tour = [] {
+    std::array<std::string_view, tour_to_the_satellite.size() + other_satellite_digits.size() +
+                                     tour_from_the_satellite.size()>
+        keys{};
+    auto key = std::copy(tour_to_the_satellite.begin(), tour_to_the_satellite.end(), keys.begin());
+    for (const char& digit : other_satellite_digits) *key++ = std::string_view(&digit, 1);
+    std::copy(tour_from_the_satellite.begin(), tour_from_the_satellite.end(), key);
+    return keys;
+}();
 
 }  // namespace
 

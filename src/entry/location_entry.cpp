@@ -53,4 +53,8 @@ Action enter_location(ProgramState& state) {
     return ask_action(state);
 }
 
+std::span<const FieldPart> location_field_parts() {
+    return location_parts;
+}
+
 }  // namespace orbical

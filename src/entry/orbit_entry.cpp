@@ -49,4 +49,8 @@ Action enter_orbit_position(ProgramState& state) {
     return ask_action(state);
 }
 
+std::span<const FieldPart> orbit_field_parts() {
+    return orbit_parts;
+}
+
 }  // namespace orbical

@@ -7,28 +7,28 @@
 #include "entry/action_answer.h"
 #include "entry/orbit_entry.h"
 #include "entry/typed_value.h"
+#include "figures/builtin_satellites.h"
 #include "figures/look_angles.h"
-#include "screens/satellite_list.h"
 
 namespace orbical {
 
 namespace {
 
-// The answers that choose a satellite: 1 to 12 from the list, 13 on for an unlisted one. An
-// answer between 0 and 1 or between 12 and 13, or beyond the single-precision range, names
-// no satellite and is refused like 0.
+// The answers that choose a satellite: 1 to the last number from the list (12), the next
+// number (13) on for an unlisted one. An answer between 0 and 1 or between the last two
+// numbers, or beyond the single-precision range, names no satellite and is refused like 0.
 bool is_listed(float choice) {
-    return choice >= 1.0f && choice <= 12.0f;
+    return choice >= 1.0f && choice <= static_cast<float>(builtin_satellites.size());
 }
 bool is_other(float choice) {
-    return choice >= 13.0f && std::isfinite(choice);
+    return choice >= static_cast<float>(other_satellite_number) && std::isfinite(choice);
 }
 
 // Satellite n is entry n - 1; a choice between two numbers goes to the nearer one, a half
 // to the even entry.
 float listed_position(float choice) {
     const auto entry = static_cast<std::size_t>(std::nearbyint(double{choice} - 1.0));
-    return satellite_list[entry].position;
+    return builtin_satellites[entry].position;
 }
 
 // The typed position of an unlisted satellite, in degrees, or how the user left the orbital
@@ -64,6 +64,7 @@ Selection select_satellite(ProgramState& state) {
             if (chosen.answer == Action::back) return Selection::back_to_menu;
             if (chosen.answer == Action::finish) return Selection::finish;
             state.orbit_position = chosen.degrees / degrees_per_radian;
+            state.orbit_position_deg = chosen.degrees;
             return Selection::position_set;
         }
         console.beep();

@@ -11,8 +11,8 @@ enum class Selection {
     finish,        // F there: the program is to end
 };
 
-// 1 to 12 takes the position from the satellite list, 13 or more asks for it on the
-// orbital position entry screen. Any other answer, a number that
+// 1 to 12 takes the position from the built-in satellites, 13 (the number after the last) or
+// more asks for it on the orbital position entry screen. Any other answer, a number that
 // lies between the numbers of the list included, beeps and is asked again.
 Selection select_satellite(ProgramState& state);
 

@@ -2,8 +2,8 @@
 
 #include "console/colours.h"
 #include "console/cp437.h"
+#include "console/program_version.h"
 #include "console/text_ops.h"
-#include "screens/program_version.h"
 #include "screens/row_text.h"
 
 namespace orbical {

@@ -2,8 +2,8 @@
 
 #include "console/colours.h"
 #include "console/cp437.h"
+#include "figures/builtin_satellites.h"
 #include "screens/row_text.h"
-#include "screens/satellite_list.h"
 
 namespace orbical {
 
@@ -15,8 +15,11 @@ void draw_satellite_list(TextConsole& console) {
     console.write_line();
     write_row(console, 9, "Satellite           Pays d'origine         Position sur l'orbite"_cp);
     console.write_line();
-    for (const ListedSatellite& satellite : satellite_list) write_row(console, 5, satellite.row);
-    console.write_text(at_column(5, "13 = Autre satellite"_cp));
+    for (const BuiltinSatellite& satellite : builtin_satellites)
+        write_row(console, satellite_list_column, utf8_to_cp437(satellite_row(satellite)));
+    console.write_text(
+        at_column(satellite_list_column,
+                  utf8_to_cp437(numbered_row(other_satellite_number, "Autre satellite"))));
     console.set_cursor_shape(true, cursor::full_block);
 }
 

@@ -18,9 +18,10 @@ struct ProgramState {
     // The site and the satellite, set by the pointing sequence.
     float site_latitude_deg = 0.0f;
     float site_longitude_deg = 0.0f;
-    float site_latitude = 0.0f;   // radians
-    float site_longitude = 0.0f;  // radians
-    float orbit_position = 0.0f;  // radians
+    float site_latitude = 0.0f;       // radians
+    float site_longitude = 0.0f;      // radians
+    float orbit_position = 0.0f;      // radians
+    float orbit_position_deg = 0.0f;  // as listed or typed, for the page's panel
 
     // The texts typed in the entry screens, kept for the whole run.
     std::string longitude_int_text;

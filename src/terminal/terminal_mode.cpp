@@ -250,18 +250,16 @@ bool write_all(int fd, const char* bytes, std::size_t length) {
 
 TerminalMode::TerminalMode(int input_fd, int output_fd, std::string_view hand_back_bytes,
                            std::string_view take_again_bytes) {
-    if (shared.owned) throw std::logic_error("the terminal is already taken over");
+    if (shared.owned) throw std::logic_error("le terminal est déjà pris en main");
     if (hand_back_bytes.size() > sizeof shared.hand_back ||
         take_again_bytes.size() > sizeof shared.take_again)
-        throw std::length_error("terminal sequence too long");
+        throw std::length_error("séquence du terminal trop longue");
     termios saved{};
     if (tcgetattr(input_fd, &saved) != 0)
         throw std::runtime_error("impossible de lire le mode du terminal");
     int wake_pipe[2];
     if (pipe2(wake_pipe, O_NONBLOCK | O_CLOEXEC) != 0)
-        throw std::runtime_error(
-            "impossible de cr\xc3\xa9"
-            "er le tube de r\xc3\xa9veil");
+        throw std::runtime_error("impossible de créer le tube de réveil");
 
     classify_signals();
     const HandledSignalsBlocked blocked;
@@ -326,7 +324,7 @@ TerminalMode::~TerminalMode() {
 
 void TerminalMode::set_hand_back(std::string_view bytes) {
     if (bytes.size() > sizeof shared.hand_back)
-        throw std::length_error("terminal sequence too long");
+        throw std::length_error("séquence du terminal trop longue");
     const HandledSignalsBlocked blocked;
     copy_into(shared.hand_back, shared.hand_back_length, bytes);
 }

@@ -19,7 +19,7 @@ TEST(SoundMode, KnowsItsThreeValuesAndTakesNothingElse) {
 
 TEST(SoundMode, RefusalIsOneFrenchLine) {
     EXPECT_EQ(sound_mode_error("xyz"),
-              "orbical : ORBICAL_SOUND doit valoir auto, audio ou bell (et non « xyz »).\n");
+              "ORBICAL_SOUND doit valoir auto, audio ou bell (et non « xyz »).");
 }
 
 TEST(SoundDevice, ChosenWhereTheUserHearsThisMachine) {

@@ -1,7 +1,5 @@
 // The real binary given arguments, with and without a terminal: what it writes where, its
 // exit status, and that the terminal receives nothing else and keeps its mode.
-#include "app/command_line.h"
-
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -17,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/figures_command.h"
 #include "support/case_name.h"
 #include "support/command_output.h"
 
@@ -147,7 +146,8 @@ class Arguments : public ::testing::TestWithParam<Case> {};
 TEST_P(Arguments, AreAnsweredWithoutTouchingTheTerminal) {
     const Case& c = GetParam();
     const std::vector<std::string_view> views(c.arguments.begin(), c.arguments.end());
-    const auto reply = reply_to_command_line(views);
+    // Every case that makes figures gives its date.
+    const auto reply = reply_to_command_line(views, {{2026, 6, 21}, {}});
     ASSERT_TRUE(reply.has_value());
     const bool on_output = reply->stream == CommandLineReply::Stream::output;
 

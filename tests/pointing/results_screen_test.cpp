@@ -6,8 +6,8 @@
 #include <string>
 
 #include "console/key.h"
+#include "figures/builtin_satellites.h"
 #include "figures/look_angles.h"
-#include "screens/satellite_list.h"
 #include "support/program_run.h"
 #include "support/screen_text.h"
 
@@ -34,7 +34,8 @@ void set_site(ProgramState& state, const Site& site) {
     state.site_latitude = site.latitude_deg / degrees_per_radian;
     state.site_longitude = site.longitude_deg / degrees_per_radian;
     state.orbit_position =
-        satellite_list[static_cast<std::size_t>(site.satellite - 1)].position / degrees_per_radian;
+        builtin_satellites[static_cast<std::size_t>(site.satellite - 1)].position /
+        degrees_per_radian;
 }
 
 class ResultsScreens : public ::testing::TestWithParam<Site> {};

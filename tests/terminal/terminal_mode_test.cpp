@@ -37,8 +37,7 @@ int take_over_with_one_descriptor_left() {
 // Like every message the program gives, the refusal to start is in French.
 TEST(TerminalMode, WithoutRoomForItsPipeRefusesInFrench) {
     EXPECT_EXIT(std::_Exit(take_over_with_one_descriptor_left()), ::testing::ExitedWithCode(0),
-                "^impossible de cr\xc3\xa9"
-                "er le tube de r\xc3\xa9veil$");
+                "^impossible de créer le tube de réveil$");
 }
 
 }  // namespace

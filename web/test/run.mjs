@@ -4,6 +4,7 @@
 // browser of its own.
 import { recordAudio } from './audio_recorder.mjs';
 import { launch, serve } from './browser.mjs';
+import { contractCases } from './contract_cases.mjs';
 import { desktopCases } from './desktop_cases.mjs';
 import { installCases } from './install_cases.mjs';
 import { panelCases } from './panel_cases.mjs';
@@ -19,7 +20,10 @@ if (!site) {
 
 // A case: { name, ratio, options (the context's), init (a script run before the page's own),
 // run(page, context) }, or with own: true a case that makes its own browser: run(url).
-const cases = [...desktopCases, ...phoneCases, ...positionCases, ...panelCases, ...readerCases, ...installCases];
+// ORBICAL_WEB_CASES=pattern runs only the cases whose name matches, for a quick loop.
+const only = process.env.ORBICAL_WEB_CASES ? new RegExp(process.env.ORBICAL_WEB_CASES) : null;
+const cases = [...contractCases, ...desktopCases, ...phoneCases, ...positionCases, ...panelCases, ...readerCases, ...installCases]
+  .filter(c => !only || only.test(c.name));
 
 async function inContext(browser, c, url) {
   const context = await browser.newContext(c.options);

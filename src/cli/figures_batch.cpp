@@ -1,12 +1,13 @@
-#include "app/figures_batch.h"
+#include "cli/figures_batch.h"
 
 #include <array>
 #include <optional>
 #include <string>
 
-#include "app/command_line.h"
-#include "app/figures_report.h"
-#include "app/joined_text.h"
+#include "cli/figures_report.h"
+#include "cli/joined_text.h"
+#include "console/printable.h"
+#include "console/program_message.h"
 
 namespace orbical {
 
@@ -70,7 +71,7 @@ BatchOutput run_batch(const FiguresOptions& options, std::string_view input) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (const auto refusal = answer_line(options, line, out.lines)) {
             out.errors +=
-                joined({"orbical : ligne ", std::to_string(number), " : ", *refusal, ".\n"});
+                program_message(joined({"ligne ", std::to_string(number), " : ", *refusal, ".\n"}));
             out.any_refused = true;
         }
     }

@@ -1,4 +1,4 @@
-#include "app/joined_text.h"
+#include "cli/joined_text.h"
 
 namespace orbical {
 

@@ -9,6 +9,11 @@
 
 namespace orbical {
 
+// The magnetic model the declination comes from, as every text names it, and its window as
+// "2025-01-01 au 2030-01-01".
+inline constexpr std::string_view magnetic_model_name = "WMM2025";
+std::string magnetic_model_dates();
+
 // The one JSON object `orbical --format json` prints for these values (no line end), or
 // {"error":"<one French line>"} when a value is refused.
 std::string figures_json(const FiguresQuery& query);

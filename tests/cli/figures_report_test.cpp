@@ -1,4 +1,4 @@
-#include "app/figures_report.h"
+#include "cli/figures_report.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/figures_report.h"
+#include "cli/figures_report.h"
 
 #include <cmath>
 #include <cstdio>
@@ -7,30 +7,24 @@
 #include <string_view>
 #include <vector>
 
-#include "app/joined_text.h"
+#include "cli/joined_text.h"
 #include "figures/sun_times.h"
+#include "figures/wmm2025_coefficients.h"
 
 namespace orbical {
 
 namespace {
 
-constexpr std::string_view magnetic_model_name = "WMM2025";
-
-// A text being written into a buffer of its own: a batch writes millions of figures, where
-// growing a string a character at a time costs more than the figures.
+// The end of a text being written: each writer below adds to the caller's string, which a
+// batch keeps from line to line, so that writing costs no allocation once it has grown.
 class Text {
 public:
-    void put(char c) { data_[size_++] = c; }
-    void put(std::string_view text) {
-        text.copy(data_ + size_, text.size());
-        size_ += text.size();
-    }
-    std::string_view view() const { return {data_, size_}; }
+    explicit Text(std::string& out) : out_(out) {}
+    void put(char c) { out_ += c; }
+    void put(std::string_view text) { out_ += text; }
 
 private:
-    // The longest: a JSON object with two sun times, under 400 bytes.
-    char data_[640];
-    std::size_t size_ = 0;
+    std::string& out_;
 };
 
 // A figure to a fixed number of decimals (0 or 1), digit by digit (printf would also follow
@@ -56,9 +50,10 @@ void put_fixed(Text& out, double value, int decimals) {
     }
 }
 std::string fixed(double value, int decimals) {
-    Text text;
-    put_fixed(text, value, decimals);
-    return std::string(text.view());
+    std::string text;
+    Text out(text);
+    put_fixed(out, value, decimals);
+    return text;
 }
 std::string degrees(double value) {
     return fixed(value, 1);
@@ -84,11 +79,12 @@ void append_digits(std::string& out, long value, int width) {
     out.append(digits, static_cast<std::size_t>(width));
 }
 
-struct Clock {
+// A moment as the calendar and the clock in UTC give it, to the second.
+struct UtcDateTime {
     CivilDate date;
     long hour, minute, second;
 };
-Clock clock_of(double seconds) {
+UtcDateTime utc_date_time(double seconds) {
     const auto whole_seconds = static_cast<long>(std::floor(seconds + 0.5));
     long days = whole_seconds / 86400;
     long rest = whole_seconds % 86400;
@@ -96,7 +92,7 @@ Clock clock_of(double seconds) {
     return {date_from_days(days), rest / 3600, rest / 60 % 60, rest % 60};
 }
 std::string hours_minutes(double seconds) {
-    const Clock c = clock_of(seconds);
+    const UtcDateTime c = utc_date_time(seconds);
     std::string text;
     append_digits(text, c.hour, 2);
     text += ':';
@@ -244,6 +240,14 @@ std::string coordinate(double value, char positive, char negative) {
 
 }  // namespace
 
+std::string magnetic_model_dates() {
+    // The model's window runs from 1 January to 1 January.
+    static_assert(wmm2025_epoch == static_cast<int>(wmm2025_epoch) &&
+                  wmm2025_valid_until == static_cast<int>(wmm2025_valid_until));
+    return joined({date_text({static_cast<int>(wmm2025_epoch), 1, 1}), " au ",
+                   date_text({static_cast<int>(wmm2025_valid_until), 1, 1})});
+}
+
 std::string degrees_text(double degrees) {
     return fixed(degrees, 1);
 }
@@ -259,7 +263,7 @@ std::string date_text(const CivilDate& d) {
 }
 
 std::string utc_time_text(double utc_seconds) {
-    const Clock c = clock_of(utc_seconds);
+    const UtcDateTime c = utc_date_time(utc_seconds);
     std::string text = date_text(c.date);
     text += 'T';
     append_digits(text, c.hour, 2);
@@ -272,11 +276,10 @@ std::string utc_time_text(double utc_seconds) {
 }
 
 void append_figures_json(std::string& out, const InstallationFigures& figures) {
-    Text text;
+    Text text(out);
     JsonWriter writer{text};
     write_figures(writer, figures);
     text.put('}');
-    out += text.view();
 }
 
 std::string figures_json(const InstallationFigures& figures) {
@@ -295,17 +298,17 @@ std::string figures_json(const FiguresQuery& query) {
 }
 
 std::string figures_csv_header() {
-    Text text;
+    std::string header;
+    Text text(header);
     HeaderWriter writer{text};
     write_figures(writer, InstallationFigures{});
-    return std::string(text.view());
+    return header;
 }
 
 void append_figures_csv(std::string& out, const InstallationFigures& figures) {
-    Text text;
+    Text text(out);
     CsvWriter writer{text};
     write_figures(writer, figures);
-    out += text.view();
 }
 
 std::string figures_csv(const InstallationFigures& figures) {
@@ -384,9 +387,9 @@ std::string refusal_message(FiguresRefusal refusal, std::string_view typed) {
             why = " : ce jour n'existe pas";
             break;
         case FiguresRefusal::magnetic_model_date:
-            what = "date ";
-            why = " hors de la période du modèle magnétique WMM2025 (2025.0 à 2030.0)";
-            break;
+            return joined({"date « ", typed, " » hors de la période du modèle magnétique ",
+                           magnetic_model_name, " (", degrees_text(wmm2025_epoch), " à ",
+                           degrees_text(wmm2025_valid_until), ")"});
     }
     return joined({what, "« ", typed, " »", why});
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/figures_options.h"
+#include "cli/figures_options.h"
 
 namespace orbical {
 

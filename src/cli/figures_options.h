@@ -1,10 +1,8 @@
-// The command line of the installer's figures: --site, --satellite, --date, --offset,
-// --format, --batch and --list, read into what to compute, or the one French line that says
-// which argument is wrong. Pure, no I/O.
+// The values of the installer's figures as the command line and the batch give them: what to
+// compute and in which form, and the readers of the typed numbers. Pure, no I/O.
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,7 +12,6 @@
 namespace orbical {
 
 enum class FiguresFormat { text, json, csv };
-enum class FiguresTask { one_site, batch, list };
 
 // A site's values as typed, to read them and to name one that is refused. An empty offset is
 // none given.
@@ -23,32 +20,14 @@ struct SiteTexts {
 };
 
 struct FiguresOptions {
-    FiguresTask task = FiguresTask::one_site;
     FiguresFormat format = FiguresFormat::text;
-    FiguresQuery query;  // the site and satellite of one_site; the date and offset of all
-    SiteTexts typed;     // the site of one_site, the offset of all
+    // The site and satellite of one site; the offset of all. Its date is the one given, or
+    // today's, set when the figures are made.
+    FiguresQuery query;
+    std::optional<CivilDate> date;  // --date, or none: today's
+    SiteTexts typed;                // the site of one site, the offset of all
     std::string_view date_text;
-    // -h, --help or --version given among the options: the first one answers instead.
-    std::string_view help_or_version;
 };
-
-// What went wrong: the French line (no line end) and the exit status, 2 for bad usage and
-// 1 for a value out of range.
-struct OptionsRefusal {
-    std::string message;
-    int status;
-};
-
-// True when the arguments ask for the figures: one of them is one of these options.
-bool asks_for_figures(std::span<const std::string_view> arguments);
-
-struct ParsedOptions {
-    std::optional<FiguresOptions> options;
-    OptionsRefusal refusal;  // when there are none
-};
-// today: the date taken when --date is not given.
-ParsedOptions parse_figures_options(std::span<const std::string_view> arguments,
-                                    const CivilDate& today);
 
 // A coordinate in decimal degrees with a full stop, a sign or a letter after it (E or N
 // positive, O, W or S negative, in either case); a plain decimal number for parse_decimal.
@@ -57,6 +36,11 @@ enum class Axis { longitude, latitude };
 std::optional<double> parse_degrees(std::string_view text, Axis axis);
 std::optional<double> parse_decimal(std::string_view text);
 std::optional<CivilDate> parse_date(std::string_view text);
+
+// What to say of a text that is no such number (without "orbical : " or line end).
+std::string not_a_number(std::string_view what, std::string_view text);
+// The text in French quotation marks, made printable.
+std::string quoted(std::string_view text);
 
 // The site's numbers into the query (its offset only when one is typed); when one is not a
 // number, what to say of it (without "orbical : " or line end).

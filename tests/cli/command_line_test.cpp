@@ -1,12 +1,14 @@
-#include "app/command_line.h"
+#include "cli/command_line.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "screens/program_version.h"
+#include "console/program_version.h"
 #include "support/case_name.h"
 
 namespace orbical {
@@ -27,6 +29,13 @@ void PrintTo(const Case& c, std::ostream* out) {
 }
 
 class CommandLine : public ::testing::TestWithParam<Case> {};
+
+// The reply the parse makes alone, with nothing to compute.
+std::optional<CommandLineReply> reply_to_command_line(std::span<const std::string_view> arguments) {
+    const Command command = parse_command_line(arguments);
+    if (command.action != Command::Action::reply) return std::nullopt;
+    return command.reply;
+}
 
 TEST_P(CommandLine, RepliesOnTheRightStreamWithItsStatus) {
     const auto reply = reply_to_command_line(GetParam().arguments);
@@ -58,7 +67,7 @@ const Case cases[] = {
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLine, ::testing::ValuesIn(cases), test::by_case_name);
 
 TEST(CommandLine, NoArgumentRunsTheProgram) {
-    EXPECT_FALSE(reply_to_command_line({}).has_value());
+    EXPECT_EQ(parse_command_line({}).action, Command::Action::screens);
 }
 
 // The refusal is one line that points to --help, and an argument carrying control
@@ -72,27 +81,6 @@ TEST(CommandLine, RefusalIsOneLineWithoutControlCharacters) {
     EXPECT_EQ(reply->text,
               "orbical : argument inconnu « \\x1B[2J\\x07\\x0A\\x7F\xc3\xa9\\x9B2J\\x9D\\xC2 » ; "
               "orbical --help donne l'usage.\n");
-}
-
-// What the usage tells: the terminal it needs, the menu keys, the environment it reads and
-// where the manual is, in lines that fit an 80-column terminal without wrapping.
-TEST(CommandLine, UsageTellsTheTerminalTheKeysTheEnvironmentAndTheManual) {
-    const std::string text = reply_to_command_line(std::vector<std::string_view>{"--help"})->text;
-    for (const char* part :
-         {"terminal interactif d'au\nmoins 80 × 25", "\n  E  ", "\n  C  ", "\n  L  ", "\n  A  ",
-          "\n  Q  ", "\n  TERM ", "\n  COLORTERM ", "\n  STY ", "\n  ORBICAL_SOUND ",
-          "\n  SSH_CONNECTION, SSH_CLIENT, SSH_TTY\n", "LC_ALL, LC_CTYPE, LANG", "man orbical"})
-        EXPECT_NE(text.find(part), std::string::npos) << part;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
-        // Columns, not bytes: every byte but UTF-8 continuation bytes starts a character.
-        int columns = 0;
-        for (std::size_t i = start; i < end; ++i)
-            if ((static_cast<unsigned char>(text[i]) & 0xc0) != 0x80) ++columns;
-        EXPECT_LT(columns, 80) << text.substr(start, end - start);
-        start = end + 1;
-    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The figures' command line: what each list of arguments writes where, with what status. The
 // figures expected are the textbook's (35 N, 100 W, satellite at 90 W: azimuth 162.9,
 // elevation 48.0, range 37 215 km).
-#include "app/figures_command.h"
+#include "cli/figures_command.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
+#include "cli/command_line.h"
 #include "support/case_name.h"
-#include "support/screen_text.h"
 
 namespace orbical {
 namespace {
@@ -374,16 +373,19 @@ TEST(FiguresCommandLine, TakesTodayWithoutADate) {
               "(2025.0 à 2030.0).\n");
 }
 
+// Standard input is read for a sound batch only: a refused command line or --help answers at
+// once, rather than after an end of input that a terminal would wait for.
 TEST(FiguresCommandLine, ReadsStandardInputForTheBatchOnly) {
-    EXPECT_TRUE(reads_standard_input(std::vector<std::string_view>{"--batch"}));
-    EXPECT_TRUE(reads_standard_input(std::vector<std::string_view>{"--format", "csv", "--batch"}));
-    EXPECT_FALSE(reads_standard_input(std::vector<std::string_view>{}));
-    EXPECT_FALSE(reads_standard_input(std::vector<std::string_view>{"--help"}));
-    EXPECT_FALSE(reads_standard_input(std::vector<std::string_view>{"--batch", "--help"}));
-    EXPECT_FALSE(
-        reads_standard_input(std::vector<std::string_view>{"--batch", "--format", "text"}));
-    EXPECT_FALSE(
-        reads_standard_input(std::vector<std::string_view>{"--site", "2,48", "--satellite", "3"}));
+    const auto reads_standard_input = [](std::vector<std::string_view> arguments) {
+        return parse_command_line(arguments).action == Command::Action::batch;
+    };
+    EXPECT_TRUE(reads_standard_input({"--batch"}));
+    EXPECT_TRUE(reads_standard_input({"--format", "csv", "--batch"}));
+    EXPECT_FALSE(reads_standard_input({}));
+    EXPECT_FALSE(reads_standard_input({"--help"}));
+    EXPECT_FALSE(reads_standard_input({"--batch", "--help"}));
+    EXPECT_FALSE(reads_standard_input({"--batch", "--format", "text"}));
+    EXPECT_FALSE(reads_standard_input({"--site", "2,48", "--satellite", "3"}));
 }
 
 // One output line for each good input line, in order: the batch keeps the input's order.
@@ -396,33 +398,6 @@ TEST(FiguresCommandLine, BatchWritesALineForEachGoodLineInOrder) {
     EXPECT_NE(lines[1].find("\"below_horizon\":true"), std::string::npos);
     EXPECT_EQ(lines[2], lines[0]);
     EXPECT_EQ(w.status, 1);
-}
-
-// The list as the satellite list page shows it (rows 10 to 21 of its golden screen): the text
-// gives the rows, csv and json each satellite's number, name and position.
-TEST(FiguresCommandLine, ListGivesTheListPagesSatellites) {
-    const std::vector<std::string> golden = test::golden_rows("satellite_list_page.txt");
-    const std::vector<std::string> text = split(run({"--list"}).output, '\n');
-    const std::vector<std::string> csv = split(run({"--list", "--format", "csv"}).output, '\n');
-    const std::string json = run({"--list", "--format", "json"}).output;
-    ASSERT_EQ(text.size(), 12u);
-    ASSERT_EQ(csv.size(), 13u);
-    EXPECT_EQ(csv[0], "number,name,countries,position");
-    for (std::size_t i = 0; i < 12; ++i) {
-        const std::string& row = golden[9 + i];
-        EXPECT_EQ(text[i], row.substr(4));
-        const std::vector<std::string> cells = split(csv[i + 1], ',');
-        ASSERT_EQ(cells.size(), 4u) << csv[i + 1];
-        EXPECT_EQ(cells[0], std::to_string(i + 1));
-        EXPECT_NE(row.find("= " + cells[1] + " "), std::string::npos) << cells[1];
-        EXPECT_NE(row.find("(" + cells[2] + ")"), std::string::npos) << cells[2];
-        // The page's position, "+19.2 degrés EST" or "-1    degré  OUEST".
-        EXPECT_DOUBLE_EQ(std::stod(cells[3]), std::stod(row.substr(54, 5))) << row;
-        EXPECT_NE(json.find("{\"number\":" + cells[0] + ",\"name\":\"" + cells[1] +
-                            "\",\"countries\":\"" + cells[2] + "\",\"position\":" + cells[3] + "}"),
-                  std::string::npos)
-            << cells[1];
-    }
 }
 
 }  // namespace

@@ -1,0 +1,156 @@
+#include "cli/command_line.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "cli/joined_text.h"
+#include "cli/option_table.h"
+#include "cli/usage_text.h"
+#include "console/printable.h"
+#include "console/program_message.h"
+
+namespace orbical {
+
+namespace {
+
+Command reply(CommandLineReply::Stream stream, std::string text, int status) {
+    return {Command::Action::reply, {stream, std::move(text), status, {}}, {}};
+}
+Command usage_error(std::string_view message) {
+    return reply(CommandLineReply::Stream::error,
+                 program_message(joined({message, " ; orbical --help donne l'usage.\n"})), 2);
+}
+Command unknown_argument(std::string_view argument) {
+    return usage_error(joined({"argument inconnu « ", printable(argument), " »"}));
+}
+
+// The figures' options as given, each with its value (empty for one that takes none).
+struct Given {
+    std::vector<std::pair<Option, std::string_view>> values;
+    const OptionRow* answer = nullptr;  // the first of --help and --version
+    bool has(Option option) const { return value(option).has_value(); }
+    std::optional<std::string_view> value(Option option) const {
+        for (const auto& [given, text] : values)
+            if (given == option) return text;
+        return std::nullopt;
+    }
+    std::string_view operator[](Option option) const { return value(option).value_or(""); }
+};
+
+// Every argument is a known option, none twice, each with its value where it takes one; or
+// why not.
+std::optional<Command> read_options(std::span<const std::string_view> arguments, Given& given) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        const OptionRow* row = option_named(argument);
+        if (!row) return unknown_argument(argument);
+        if (row->group == OptionGroup::answer) {
+            if (!given.answer) given.answer = row;
+            continue;
+        }
+        const std::string_view name = row->name;
+        if (given.has(row->option))
+            return usage_error(joined({"l'option ", name, " est donnée deux fois"}));
+        const bool has_equals = argument.size() > name.size();
+        std::string_view value;
+        if (!row->takes_value()) {
+            if (has_equals)
+                return usage_error(joined({"l'option ", name, " ne prend pas de valeur"}));
+        } else if (has_equals) {
+            value = argument.substr(name.size() + 1);
+        } else if (i + 1 < arguments.size()) {
+            value = arguments[++i];
+        } else {
+            return usage_error(joined({"l'option ", name, " demande une valeur"}));
+        }
+        given.values.emplace_back(row->option, value);
+    }
+    return std::nullopt;
+}
+
+std::optional<Command> read_format(const Given& given, FiguresOptions& o) {
+    if (!given.has(Option::format)) return std::nullopt;
+    const std::string_view text = given[Option::format];
+    if (text == "text")
+        o.format = FiguresFormat::text;
+    else if (text == "json")
+        o.format = FiguresFormat::json;
+    else if (text == "csv")
+        o.format = FiguresFormat::csv;
+    else
+        return usage_error(joined({"format ", quoted(text), " inconnu : text, json ou csv"}));
+    return std::nullopt;
+}
+
+// --date and --offset, which a batch takes for every line.
+std::optional<Command> read_date_and_offset(const Given& given, FiguresOptions& o) {
+    if (given.has(Option::date)) {
+        o.date_text = given[Option::date];
+        o.date = parse_date(o.date_text);
+        if (!o.date)
+            return usage_error(
+                joined({"date ", quoted(o.date_text), " : elle s'écrit AAAA-MM-JJ"}));
+    }
+    if (given.has(Option::offset)) {
+        o.typed.offset = given[Option::offset];
+        if (o.typed.offset.empty()) return usage_error(not_a_number("angle d'offset", ""));
+        const auto parsed = parse_decimal(o.typed.offset);
+        if (!parsed) return usage_error(not_a_number("angle d'offset", o.typed.offset));
+        o.query.offset = *parsed;
+    }
+    return std::nullopt;
+}
+
+Command list_command(const Given& given, const FiguresOptions& o) {
+    for (const Option other :
+         {Option::site, Option::satellite, Option::date, Option::offset, Option::batch})
+        if (given.has(other)) return usage_error("--list s'emploie seul, avec --format au plus");
+    return {Command::Action::list, {}, o};
+}
+
+Command batch_command(const Given& given, FiguresOptions o) {
+    if (given.has(Option::site) || given.has(Option::satellite))
+        return usage_error(
+            "--batch lit les sites sur l'entrée standard, sans --site ni --satellite");
+    if (o.format == FiguresFormat::text && given.has(Option::format))
+        return usage_error("--batch écrit en json ou en csv");
+    if (!given.has(Option::format)) o.format = FiguresFormat::json;
+    return {Command::Action::batch, {}, o};
+}
+
+Command site_command(const Given& given, FiguresOptions o) {
+    if (!given.has(Option::site)) return usage_error("il manque --site LON,LAT");
+    if (!given.has(Option::satellite)) return usage_error("il manque --satellite POS");
+    const std::string_view site_text = given[Option::site];
+    const std::size_t comma = site_text.find(',');
+    if (comma == std::string_view::npos)
+        return usage_error(
+            joined({"site ", quoted(site_text), " : il s'écrit LON,LAT, par exemple 2.35,48.85"}));
+    o.typed.longitude = site_text.substr(0, comma);
+    o.typed.latitude = site_text.substr(comma + 1);
+    o.typed.satellite = given[Option::satellite];
+    if (const auto wrong = read_site(o.typed, o.query)) return usage_error(*wrong);
+    return {Command::Action::site, {}, o};
+}
+
+}  // namespace
+
+Command parse_command_line(std::span<const std::string_view> arguments) {
+    if (arguments.empty()) return {Command::Action::screens, {}, {}};
+    Given given;
+    if (auto refused = read_options(arguments, given)) return std::move(*refused);
+    // --help or --version answers, whatever the other options lack.
+    if (given.answer)
+        return reply(CommandLineReply::Stream::output,
+                     given.answer->option == Option::version ? version_text() : usage_text(), 0);
+
+    FiguresOptions o;
+    if (auto refused = read_format(given, o)) return std::move(*refused);
+    if (given.has(Option::list)) return list_command(given, o);
+    if (auto refused = read_date_and_offset(given, o)) return std::move(*refused);
+    if (given.has(Option::batch)) return batch_command(given, o);
+    return site_command(given, o);
+}
+
+}  // namespace orbical

@@ -1,0 +1,92 @@
+#include "cli/option_table.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "cli/figures_report.h"
+#include "cli/joined_text.h"
+
+namespace orbical {
+
+namespace {
+
+// Where each group's help begins, in columns: the names and values stand before it.
+constexpr std::size_t help_column(OptionGroup group) {
+    return group == OptionGroup::answer ? 17 : 21;
+}
+
+std::vector<OptionRow> make_table() {
+    using enum Option;
+    constexpr OptionGroup answer = OptionGroup::answer, figures = OptionGroup::figures;
+    return {{
+        {help, answer, "--help", "-h", "", "affiche cette aide"},
+        {version, answer, "--version", "", "", "affiche la version du programme"},
+        {site, figures, "--site", "", "LON,LAT",
+         "le lieu de l'antenne en degrés décimaux avec un point, est\n"
+         "et nord positifs ; une lettre peut suivre (E, O, W, N, S)"},
+        {satellite, figures, "--satellite", "", "POS",
+         "la position orbitale, est positif (19.2 ou 19.2E)"},
+        {date, figures, "--date", "", "AAAA-MM-JJ",
+         joined({"la date, aujourd'hui (UTC) par défaut ; le modèle\nmagnétique ",
+                 magnetic_model_name, " vaut du ", magnetic_model_dates()})},
+        {offset, figures, "--offset", "", "DEG",
+         "l'angle d'offset d'une antenne offset : l'angle du support\n"
+         "est l'élévation moins cet angle"},
+        {format, figures, "--format", "", "FORMAT", "text (par défaut), json ou csv"},
+        {batch, figures, "--batch", "", "",
+         "un site par ligne sur l'entrée standard :\n"
+         "lon,lat,pos[,offset] ; pour chacun une ligne en sortie,\n"
+         "json (par défaut) ou csv"},
+        {list, figures, "--list", "", "", "les satellites de la liste et leurs positions"},
+    }};
+}
+
+}  // namespace
+
+std::span<const OptionRow> option_table() {
+    static const std::vector<OptionRow> table = make_table();
+    return table;
+}
+
+const OptionRow& option_row(Option option) {
+    for (const OptionRow& row : option_table())
+        if (row.option == option) return row;
+    throw std::logic_error("option sans ligne dans la table");
+}
+
+const OptionRow* option_named(std::string_view argument) {
+    for (const OptionRow& row : option_table()) {
+        if (row.group == OptionGroup::answer) {
+            if (argument == row.name || (!row.short_name.empty() && argument == row.short_name))
+                return &row;
+        } else if (argument.substr(0, argument.find('=')) == row.name) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+std::string option_help(OptionGroup group) {
+    const std::size_t column = help_column(group);
+    const std::string indent(column, ' ');
+    std::string text;
+    for (const OptionRow& row : option_table()) {
+        if (row.group != group) continue;
+        std::string left = "  ";
+        if (group == OptionGroup::answer)
+            left += row.short_name.empty() ? "    " : joined({row.short_name, ", "});
+        left += row.name;
+        if (row.takes_value()) left += joined({" ", row.value});
+        // A name too long for the column has its help on the next line.
+        text += left.size() + 2 <= column ? left + std::string(column - left.size(), ' ')
+                                          : joined({left, "\n", indent});
+        for (const char c : row.help) {
+            text += c;
+            if (c == '\n') text += indent;
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+}  // namespace orbical
