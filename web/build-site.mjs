@@ -23,6 +23,7 @@ const sources = {
   'page.js': join(here, 'page.js'),
   'page.css': join(here, 'page.css'),
   'phone_page.js': join(here, 'phone_page.js'),
+  'after_frame.js': join(here, 'after_frame.js'),
   'screen_state.js': join(here, 'screen_state.js'),
   'program_calls.js': join(here, 'program_calls.js'),
   'layout.js': join(here, 'layout.js'),

@@ -1,27 +1,21 @@
-// What stands around the grid: the layout, the keypad, "Ma position", the pointing panel and
-// the screen-reader mirror, each told after every frame what the screen now shows.
+// What stands around the grid: the keypad, "Ma position", the pointing panel and the
+// screen-reader mirror, each told what the screen now shows once its frame is drawn, so that
+// neither a key's way to the program nor the frame waits for any of them. What the title
+// does not need (the panel, its compass and sensors, the position) is loaded after it.
+import { afterFrame } from './after_frame.js';
 import { startKeypad } from './keypad.js';
-import { startLayout } from './layout.js';
 import { startMirror } from './mirror.js';
-import { startPanel } from './panel.js';
-import { startPosition } from './position.js';
 import { figures, screens } from './program_calls.js';
 import { readScreen, screenKind, useScreens } from './screen_state.js';
 
 const program = window.orbical;
 const { terminal, events } = program;
 
-startLayout(terminal);
 const keypad = startKeypad(program);
-startPosition(program);
 const mirror = startMirror();
 events.addEventListener('refusal', () => mirror.refused());
+let panel = null;
 
-const module = await program.module;
-useScreens(screens(module));
-const panel = startPanel({ figuresFor: query => figures(module, query) });
-
-// Looked at once the frame is drawn, so that the frame itself waits for none of this.
 let pending = false;
 function look() {
   pending = false;
@@ -29,16 +23,29 @@ function look() {
   const shown = screenKind(screen);
   keypad.show(shown);
   mirror.show(screen, shown.kind);
-  panel.show(shown.kind === 'results' ? program.site() : null);
+  panel?.show(shown.kind === 'results' ? program.site() : null);
 }
-terminal.onWriteParsed(() => {
+function lookSoon() {
   if (pending) return;
   pending = true;
-  requestAnimationFrame(look);
-});
-look();
+  afterFrame(look);
+}
+terminal.onWriteParsed(lookSoon);
 
-// Once the title waits for its key, a run nobody sees goes through every screen, so that the
-// first key of each is answered by code the browser has compiled already.
+const module = await program.module;
+useScreens(screens(module));
+lookSoon();
+
+// Once the title waits for its key and is drawn, a run nobody sees goes through every screen,
+// so that the first key of each is answered by code the browser has compiled already; the
+// figures are asked once for the same reason.
 await program.idle();
+await new Promise(afterFrame);
 if (module._orbical_warm_up() !== 0) console.error('ORBICAL : le tour de préparation s\u2019est arrêté avant la fin');
+const figuresFor = query => figures(module, query);
+const now = new Date();
+figuresFor({ longitude: '6', latitude: '48', satellite: '19.2', date: { year: now.getFullYear(), month: now.getMonth() + 1, day: now.getDate() } });
+const [{ startPanel }, { startPosition }] = await Promise.all([import('./panel.js'), import('./position.js')]);
+startPosition(program);
+panel = startPanel({ figuresFor });
+lookSoon();
