@@ -2,6 +2,7 @@
 // its key bytes handed to the program, WebAudio tones, the restart button and the offline
 // cache. What stands around the grid on a phone (keypad, panel, screen-reader mirror) is
 // phone_page.js, which reaches this through window.orbical.
+import { afterFrame } from './after_frame.js';
 import { fontFamily, pageFont, startLayout } from './layout.js';
 
 const columns = 80;
@@ -22,8 +23,26 @@ let site = null;
 const tell = (type, detail) => events.dispatchEvent(new CustomEvent(type, { detail }));
 
 // What the program's terminal calls: see src/browser/browser_terminal.cpp.
+// The title screen's bytes as the program writes them first (the build runs the program to
+// its first frame): on the terminal as soon as it is open, so that the title shows before
+// the program has loaded. The program's own first frame is then left out when it is the
+// same, or drawn on a terminal made blank again, as the program expects it, when it is not.
+const titleFrame = TITLE_FRAME;
+let titleWritten = encoder.encode(titleFrame);
+function sameBytes(a, b) {
+  return a.length === b.length && a.every((byte, i) => byte === b[i]);
+}
+
 const page = {
-  write(bytes) { terminal.write(bytes); },
+  write(bytes) {
+    if (titleWritten) {
+      const same = sameBytes(bytes, titleWritten);
+      titleWritten = null;
+      if (same) return;
+      terminal.reset();
+    }
+    terminal.write(bytes);
+  },
   takeInput(buffer) {
     if (input.length === 0) return 0;
     const piece = input[0];
@@ -71,6 +90,8 @@ const terminal = new Terminal({
 });
 terminal.open(screen);
 startLayout(terminal);
+// Keys typed on the title before the program has loaded wait for it.
+terminal.focus();
 
 // WebGL draws box and block characters pixel-exact; the DOM renderer only where it is missing.
 try {
@@ -182,10 +203,11 @@ function run(module) {
 }
 
 // The program's code, compiled since the page's head at a low priority, is made ready once
-// its glue, a deferred script after this module, has run: by the document's loaded event.
-const program = new Promise(resolve => {
-  document.addEventListener('DOMContentLoaded', resolve, { once: true });
-}).then(() => createOrbical({
+// the title is drawn and its glue, a deferred script after this module, has run (by the
+// document's loaded event).
+const titleDrawn = new Promise(resolve => terminal.write(titleFrame, () => afterFrame(resolve)));
+const glueRun = new Promise(resolve => document.addEventListener('DOMContentLoaded', resolve, { once: true }));
+const program = Promise.all([titleDrawn, glueRun]).then(() => createOrbical({
   page,
   instantiateWasm(imports, receive) {
     window.orbicalCode.then(code => WebAssembly.instantiate(code, imports)).then(receive, fail);
