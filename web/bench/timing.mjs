@@ -26,16 +26,31 @@ export const titleText = 'appuyer sur une touche';
 // Run in the page before its scripts. Each key's keydown is noted as the first listener sees
 // it; each write with bytes to any terminal, and the bytes when asked (by the key they
 // answer: 0 for the title); and each frame the terminal draws that first shows the text the
-// current step waits for, timed at the end of that frame's task (a message posted from the
-// frame runs once its layout and paint are done), so that whatever else the frame does counts.
+// current step waits for, timed once that frame's style and layout are done (a probe resized
+// from the frame is seen by a ResizeObserver then), so that whatever else the frame does
+// counts, and tasks that come after the frame do not.
 export function timeDrawing({ texts, title, keepBytes }) {
   const times = { keys: [], writes: [], shown: [], bytes: [], titleWritten: undefined, title: undefined };
   window.drawTimes = times;
   window.addEventListener('keydown', () => times.keys.push(performance.now()), true);
   const encoder = new TextEncoder();
-  const channel = new MessageChannel();
-  const afterFrame = [];
-  channel.port1.onmessage = () => afterFrame.shift()(performance.now());
+  let probe = null;
+  let laidOut = null;
+  const observer = new ResizeObserver(() => {
+    const now = performance.now();
+    if (laidOut) laidOut(now);
+    laidOut = null;
+  });
+  function afterLayout(callback) {
+    if (!probe) {
+      probe = document.createElement('div');
+      probe.style.cssText = 'position:absolute;left:-10px;top:0;height:1px;width:1px;contain:strict';
+      document.documentElement.append(probe);
+      observer.observe(probe);
+    }
+    laidOut = callback;
+    probe.style.width = probe.style.width === '1px' ? '2px' : '1px';
+  }
   const shows = (terminal, text) => {
     const buffer = terminal.buffer.active;
     for (let y = 0; y < terminal.rows; y++)
@@ -48,11 +63,10 @@ export function timeDrawing({ texts, title, keepBytes }) {
     if (done || !shows(terminal, k === 0 ? title : texts[k - 1])) return;
     if (k === 0) times.title = null;
     else times.shown[k - 1] = null;
-    afterFrame.push(now => {
+    afterLayout(now => {
       if (k === 0) times.title = now;
       else times.shown[k - 1] = now;
     });
-    channel.port2.postMessage(0);
   }
   // The terminal's class as its script defines it, however the page makes its terminal.
   let Terminal;
