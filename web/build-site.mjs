@@ -1,6 +1,6 @@
 // Gathers the page's static files into one folder: node build-site.mjs PROGRAM_DIR SITE_DIR
 // (PROGRAM_DIR holds the compiled orbical.js and orbical.wasm). The PNG icons are drawn from
-// the SVG one by rsvg-convert. page.js gets the program's first frame. The service worker
+// the SVG one by rsvg-convert. The service worker
 // gets the list of files the page runs on (the launcher's PNG icons, which the browser
 // fetches itself when the page is installed, are not among them) and a version made from
 // the contents of all. The site ships no source maps, so the comments that point to them
@@ -10,6 +10,7 @@ import { createHash } from 'node:crypto';
 import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { inlinedModule } from './inline_module.mjs';
 import { titleFrame } from './title_frame.mjs';
 
 const [programDir, siteDir] = process.argv.slice(2);
@@ -22,9 +23,6 @@ const modules = join(here, 'node_modules', '@xterm');
 
 // name in the site <- where it comes from
 const sources = {
-  'index.html': join(here, 'index.html'),
-  'page.js': join(here, 'page.js'),
-  'page.css': join(here, 'page.css'),
   'phone_page.js': join(here, 'phone_page.js'),
   'after_frame.js': join(here, 'after_frame.js'),
   'screen_state.js': join(here, 'screen_state.js'),
@@ -64,11 +62,20 @@ const hash = createHash('sha256');
 const sourceMapComment = /\n?(\/\/# sourceMappingURL=[^\n]*|\/\*# sourceMappingURL=[^\n]*?\*\/)[ \t]*(?=\n|$)/g;
 const withoutSourceMaps = (name, bytes) =>
   /\.(js|css)$/.test(name) ? Buffer.from(bytes.toString('utf8').replace(sourceMapComment, '')) : bytes;
-// The page writes the program's first frame before the program has loaded.
+// What the title needs comes in the page: its style and its script, which writes the
+// program's first frame before the program has loaded.
 const title = JSON.stringify(await titleFrame(programDir));
-const filled = (name, bytes) => name === 'page.js' ? Buffer.from(bytes.toString('utf8').replace('TITLE_FRAME', title)) : bytes;
+const script = inlinedModule(here, 'page.js', name => {
+  const code = readFileSync(join(here, name), 'utf8');
+  return name === 'page.js' ? code.replace('TITLE_FRAME', () => title) : code;
+});
+const style = readFileSync(join(here, 'page.css'), 'utf8');
+const page = readFileSync(join(here, 'index.html'), 'utf8')
+  .replace('<link rel="stylesheet" href="page.css">', () => `<style>\n${style}</style>`)
+  .replace('<script type="module" src="page.js"></script>', () => `<script>\n${script}</script>`);
 const contents = [
-  ...Object.entries(sources).map(([name, source]) => [name, filled(name, withoutSourceMaps(name, readFileSync(source)))]),
+  ['index.html', Buffer.from(page)],
+  ...Object.entries(sources).map(([name, source]) => [name, withoutSourceMaps(name, readFileSync(source))]),
   ...Object.entries(icons),
 ];
 for (const [name, bytes] of contents) {

@@ -90,6 +90,9 @@ const terminal = new Terminal({
 });
 terminal.open(screen);
 startLayout(terminal);
+terminal.textarea.setAttribute('aria-label', 'Saisie au clavier d\u2019ORBICAL');
+// The phone's own keyboard opens only when asked for, by the keypad's switch.
+terminal.textarea.setAttribute('inputmode', 'none');
 // Keys typed on the title before the program has loaded wait for it.
 terminal.focus();
 
@@ -202,12 +205,17 @@ function run(module) {
   }, fail);
 }
 
-// The program's code, compiled since the page's head at a low priority, is made ready once
-// the title is drawn and its glue, a deferred script after this module, has run (by the
-// document's loaded event).
+// Once the title is drawn, the program's glue runs, and its code, compiled since the page's
+// head at a low priority, is made ready.
 const titleDrawn = new Promise(resolve => terminal.write(titleFrame, () => afterFrame(resolve)));
-const glueRun = new Promise(resolve => document.addEventListener('DOMContentLoaded', resolve, { once: true }));
-const program = Promise.all([titleDrawn, glueRun]).then(() => createOrbical({
+const glueRun = titleDrawn.then(() => new Promise((resolve, reject) => {
+  const glue = document.createElement('script');
+  glue.src = 'orbical.js';
+  glue.onload = resolve;
+  glue.onerror = () => reject(new Error('orbical.js ne se charge pas'));
+  document.body.append(glue);
+}));
+const program = glueRun.then(() => createOrbical({
   page,
   instantiateWasm(imports, receive) {
     window.orbicalCode.then(code => WebAssembly.instantiate(code, imports)).then(receive, fail);
@@ -224,8 +232,14 @@ program.then(module => {
   run(module);
 }, fail);
 
-// The page and everything it loads are kept for use without a network.
-if ('serviceWorker' in navigator)
-  navigator.serviceWorker.register('sw.js').catch(error => console.warn('Pas de cache hors ligne :', error));
+// The page and everything it loads are kept for use without a network, from once the title
+// is drawn.
+if ('serviceWorker' in navigator) {
+  titleDrawn.then(() => navigator.serviceWorker.register('sw.js'))
+    .catch(error => console.warn('Pas de cache hors ligne :', error));
+}
 
 window.orbical = { terminal, send, idle, events, module: program, site: () => site };
+
+// What stands around the grid, once the title is drawn.
+titleDrawn.then(() => import('./phone_page.js')).catch(fail);
