@@ -66,7 +66,7 @@ double batch_rate(const std::string& input, bool with_sun) {
         const auto start = Clock::now();
         const orbical::BatchOutput out = orbical::run_batch(options, input);
         best = std::min(best, seconds(Clock::now() - start));
-        if (out.any_refused) std::fprintf(stderr, "a bench line was refused\n");
+        if (out.status != 0) std::fprintf(stderr, "a bench line was refused\n");
     }
     return sites / best;
 }

@@ -1,12 +1,13 @@
-// --batch on arbitrary input, checked against what must hold of any batch: every input line
-// is either written or reported, in order, by its number; the output is one JSON object a
-// line and the errors one French line each, and neither carries a control character; the
-// status says whether a line was refused; a plain decimal number reads as the C library reads
-// it.
+// --batch on arbitrary input, checked against what must hold of any batch: every record
+// carries its line's number, in order, and a refused one is also reported by that number;
+// the output is one JSON object a line and the errors one French line each, and neither
+// carries a control character; the status says whether a line was refused; a plain decimal
+// number reads as the C library reads it.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/figures_batch.h"
 #include "cli/figures_options.h"
@@ -61,35 +62,47 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         options.format = format;
         options.query.date = {2026, 6, 21};
         const BatchOutput out = run_batch(options, input);
-        require(out.any_refused == !out.errors.empty(), "the status and the errors disagree");
+        require((out.status != 0) == !out.errors.empty(), "the status and the errors disagree");
 
-        std::size_t written = 0, reported = 0, last_number = 0;
-        for (std::size_t start = 0; start < out.lines.size(); ++written) {
+        // The records' numbers, and which were refused.
+        std::vector<std::size_t> numbers, refused;
+        std::size_t start = 0;
+        if (format == FiguresFormat::csv) start = out.lines.find('\n') + 1;  // the header
+        while (start < out.lines.size()) {
             const std::size_t end = out.lines.find('\n', start);
             require(end != std::string::npos, "an output line without its line end");
             const std::string_view line(out.lines.data() + start, end - start);
             require(!has_control(line), "a control character in the output");
-            if (format == FiguresFormat::json)
-                require(line.substr(0, 11) == "{\"azimuth\":" && line.back() == '}',
-                        "an output line that is not the figures' object");
+            const std::string_view prefix = format == FiguresFormat::json ? "{\"line\":" : "";
+            require(line.substr(0, prefix.size()) == prefix, "a record without its line number");
+            numbers.push_back(
+                std::strtoul(std::string(line.substr(prefix.size())).c_str(), nullptr, 10));
+            if (format == FiguresFormat::json) {
+                require(line.back() == '}', "an output line that is not one object");
+                if (line.find(",\"error\":{\"code\":") != std::string_view::npos)
+                    refused.push_back(numbers.back());
+            }
+            require(numbers.size() == 1 || numbers.back() > numbers[numbers.size() - 2],
+                    "the records out of order");
             start = end + 1;
         }
-        if (format == FiguresFormat::csv) --written;  // the header
-        for (std::size_t start = 0; start < out.errors.size(); ++reported) {
-            const std::size_t end = out.errors.find('\n', start);
+        std::vector<std::size_t> reported;
+        for (std::size_t at = 0; at < out.errors.size();) {
+            const std::size_t end = out.errors.find('\n', at);
             require(end != std::string::npos, "an error line without its line end");
-            const std::string_view line(out.errors.data() + start, end - start);
+            const std::string_view line(out.errors.data() + at, end - at);
             require(!has_control(line), "a control character in an error line");
             constexpr std::string_view prefix = "orbical : ligne ";
             require(line.substr(0, prefix.size()) == prefix, "an error line without its number");
-            const std::size_t number =
-                std::strtoul(std::string(line.substr(prefix.size())).c_str(), nullptr, 10);
-            require(number > last_number, "the errors out of order");
-            last_number = number;
-            start = end + 1;
+            reported.push_back(
+                std::strtoul(std::string(line.substr(prefix.size())).c_str(), nullptr, 10));
+            at = end + 1;
         }
-        require(last_number <= lines_in(input), "an error for a line that is not there");
-        require(written + reported == lines_in(input), "a line neither written nor reported");
+        // A header that cannot be read is told as well, and stops the batch.
+        if (format == FiguresFormat::json && out.status != 2)
+            require(reported == refused, "a refused record not reported, or the other way");
+        require(numbers.empty() || numbers.back() <= lines_in(input),
+                "a record for a line that is not there");
     }
     return 0;
 }

@@ -29,8 +29,13 @@ std::vector<Key> decode(KeyDecoder& decoder, std::string_view bytes, std::size_t
     KeyQueue queue;
     std::vector<Key> keys;
     for (std::size_t at = 0; at < bytes.size(); at += step) {
-        require(decoder.feed(bytes.substr(at, step), queue) == bytes.substr(at, step).size(),
-                "bytes left over with room for their keys");
+        // A feed stops after the end marker of a bracketed paste; the rest is fed again.
+        for (std::string_view read = bytes.substr(at, step); !read.empty();) {
+            const std::size_t used = decoder.feed(read, queue);
+            require(used == read.size() || (used > 0 && decoder.ended_paste()),
+                    "bytes left over with room for their keys");
+            read.remove_prefix(used);
+        }
         take_keys(queue, keys);
     }
     return keys;

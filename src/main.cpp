@@ -1,4 +1,7 @@
-#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -6,8 +9,11 @@
 
 #include "app/run_to_end.h"
 #include "app/terminal_run.h"
+#include "cli/batch_stream.h"
 #include "cli/command_line.h"
 #include "cli/figures_command.h"
+#include "cli/system_time_zone.h"
+#include "console/program_message.h"
 #include "terminal/locale_charset.h"
 
 namespace {
@@ -20,37 +26,61 @@ orbical::CivilDate today() {
     return {utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday};
 }
 
-std::string all_of_standard_input() {
-    std::string text;
-    char buffer[65536];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0;)
-        text.append(buffer, n);
-    return text;
-}
-
-// A text, written in the locale's character set; one that could not be written (a full disk,
-// a closed pipe) is a failure.
-bool written(const std::string& utf8, std::FILE* stream) {
-    const std::string text = orbical::to_locale_text(utf8);
-    return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
-           std::fflush(stream) == 0;
+// A standard descriptor that came closed stays closed for the program's writes and reads, but
+// /dev/null holds its number, so that no file the program opens takes its place.
+bool came_closed(int fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) return false;
+    const int held = open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (held >= 0 && held != fd) close(held);
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace orbical;
+    const bool closed[] = {came_closed(STDIN_FILENO), came_closed(STDOUT_FILENO),
+                           came_closed(STDERR_FILENO)};
+    const auto fd_of = [&](int fd) { return closed[fd] ? -1 : fd; };
     // The arguments, and standard input for --batch, in the locale's character set.
     std::vector<std::string> texts;
     for (int i = 1; i < argc; ++i) texts.push_back(from_locale_text(argv[i]));
     const std::vector<std::string_view> arguments(texts.begin(), texts.end());
     const Command command = parse_command_line(arguments);
     if (command.action == Command::Action::screens) return run_on_terminal(run_whole_program);
-    std::string standard_input;
-    if (command.action == Command::Action::batch)
-        standard_input = from_locale_text(all_of_standard_input());
-    const CommandLineReply reply = reply_to(command, {today(), standard_input});
-    std::FILE* stream = reply.stream == CommandLineReply::Stream::output ? stdout : stderr;
-    if (!written(reply.text, stream) || !written(reply.error_text, stderr)) return 1;
+
+    const CommandLineInput input{today(), {}, system_time_zone};
+    // The figures as JSON or CSV are data for programs: UTF-8 whatever the locale. Texts for
+    // people are written in the locale's character set.
+    const bool data =
+        command.action != Command::Action::reply && command.options.format != FiguresFormat::text;
+    const auto to_locale = [](std::string_view text) { return to_locale_text(text); };
+    const auto as_data = [](std::string_view text) { return std::string(text); };
+    const TextCrossing crossing{
+        [](std::string_view text) { return from_locale_text(text); }, to_locale,
+        data ? TextCrossing::Conversion(as_data) : TextCrossing::Conversion(to_locale)};
+    if (command.action == Command::Action::batch) {
+        const FiguresOptions options = dated(command.options, input.today);
+        const ZoneOrRefusal zone = moment_zone(options, input);
+        if (zone.refusal) {
+            write_all(fd_of(STDERR_FILENO), to_locale_text(zone.refusal->text));
+            return zone.refusal->status;
+        }
+        FiguresBatch batch(options, zone.zone);
+        return stream_batch(batch, fd_of(STDIN_FILENO), fd_of(STDOUT_FILENO), fd_of(STDERR_FILENO),
+                            crossing);
+    }
+    const CommandLineReply reply = reply_to(command, input);
+    const int stream =
+        reply.stream == CommandLineReply::Stream::output ? STDOUT_FILENO : STDERR_FILENO;
+    const bool as_is = data && stream == STDOUT_FILENO;
+    if (!write_all(fd_of(stream), as_is ? reply.text : to_locale_text(reply.text))) {
+        const std::string_view name =
+            stream == STDOUT_FILENO ? "la sortie standard" : "la sortie d'erreur";
+        write_all(fd_of(STDERR_FILENO),
+                  to_locale_text(program_message("impossible d'écrire " + std::string(name) +
+                                                 " : " + io_error_text(errno) + ".\n")));
+        return 1;
+    }
     return reply.status;
 }

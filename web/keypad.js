@@ -18,7 +18,7 @@ export function decimalBytes(screen) {
   return null;
 }
 
-export function startKeypad({ terminal, send, idle }) {
+export function startKeypad({ terminal, send, idle, routeInput }) {
   const keypad = document.getElementById('keypad');
   const decimal = keypad.querySelector('[data-key=decimal]');
   const phoneKeyboard = document.getElementById('phone-keyboard');
@@ -47,10 +47,20 @@ export function startKeypad({ terminal, send, idle }) {
   // A tap on anything but a text box keeps the focus on the terminal: the keys typed next
   // still reach the program, and the touch keyboard stays as it is.
   document.addEventListener('pointerdown', event => {
-    if (event.target.closest('input, select') || event.target === textarea) return;
+    if (event.target.closest('input, select, #pointing') || event.target === textarea) return;
     event.preventDefault();
     if (document.activeElement !== textarea) terminal.focus();
   }, { capture: true });
+
+  // The phone's own keyboard types into the program in order; a comma or a point there does
+  // what the decimal key does (to a field's decimal part) rather than reaching the field as a
+  // character that ends the number.
+  const phoneKeyboardOpen = () => phoneKeyboard.getAttribute('aria-pressed') === 'true';
+  routeInput(data => {
+    if (!phoneKeyboardOpen()) send(data);
+    else if (data === ',' || data === '.') press(async () => (await decimalNow()) ?? data);
+    else press(() => data);
+  });
 
   phoneKeyboard.addEventListener('click', () => {
     const open = phoneKeyboard.getAttribute('aria-pressed') !== 'true';

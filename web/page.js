@@ -118,7 +118,10 @@ function send(text) {
     resume();
   }
 }
-terminal.onData(send);
+// What xterm.js hands over goes to the program, or first through the page's route for it
+// (the keypad's, while the phone's own keyboard is open).
+let route = null;
+terminal.onData(data => (route ? route(data) : send(data)));
 // A character key goes to the program on its keydown rather than on the keypress that
 // xterm.js waits for, so that the answer starts sooner; with a modifier, a dead key or a
 // touch keyboard's input it takes xterm.js's own way.
@@ -239,7 +242,10 @@ if ('serviceWorker' in navigator) {
     .catch(error => console.warn('Pas de cache hors ligne :', error));
 }
 
-window.orbical = { terminal, send, idle, events, module: program, site: () => site };
+window.orbical = {
+  terminal, send, idle, events, module: program, site: () => site,
+  routeInput(through) { route = through; },
+};
 
 // What stands around the grid, once the title is drawn.
 titleDrawn.then(() => import('./phone_page.js')).catch(fail);

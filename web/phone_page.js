@@ -1,7 +1,8 @@
 // What stands around the grid: the keypad, "Ma position", the pointing panel and the
 // screen-reader mirror, each told what the screen now shows once its frame is drawn, so that
-// neither a key's way to the program nor the frame waits for any of them. What the title
-// does not need (the panel, its compass and sensors, the position) is loaded after it.
+// neither a key's way to the program nor the frame waits for any of them; and the pointing
+// view, the page's own. What the title does not need (the panel, its compass and sensors,
+// the position, the pointing view) is loaded after it.
 import { afterFrame } from './after_frame.js';
 import { startKeypad } from './keypad.js';
 import { startMirror } from './mirror.js';
@@ -45,7 +46,9 @@ if (module._orbical_warm_up() !== 0) console.error('ORBICAL : le tour de prépar
 const figuresFor = query => figures(module, query);
 const now = new Date();
 figuresFor({ longitude: '6', latitude: '48', satellite: '19.2', date: { year: now.getFullYear(), month: now.getMonth() + 1, day: now.getDate() } });
-const [{ startPanel }, { startPosition }] = await Promise.all([import('./panel.js'), import('./position.js')]);
+const [{ startPanel }, { startPosition }, { startPointingView }] =
+  await Promise.all([import('./panel.js'), import('./position.js'), import('./pointing_view.js')]);
 startPosition(program);
-panel = startPanel({ figuresFor });
+const view = startPointingView(module);
+panel = startPanel({ figuresFor, openView: site => view.point(site) });
 lookSoon();

@@ -35,11 +35,13 @@ export function commandJson(module, args) {
 }
 
 // The figures of one site and satellite, the values as typed (decimal texts with a point),
-// for a date ({ year, month, day }) and an offset angle (a text, or none).
-export function figures(module, { longitude, latitude, satellite, date, offset }) {
+// for a date ({ year, month, day }) and an offset angle (a text, or none); more: further
+// arguments of the command line.
+export function figures(module, { longitude, latitude, satellite, date, offset, more = [] }) {
   const day = `${date.year}-${String(date.month).padStart(2, '0')}-${String(date.day).padStart(2, '0')}`;
   const args = ['--site', `${longitude},${latitude}`, '--satellite', satellite, '--date', day, '--format', 'json'];
   if (offset != null && offset !== '') args.push('--offset', String(offset));
+  args.push(...more);
   return commandJson(module, args);
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "console/cp437.h"
+#include "console/frame.h"
 #include "console/text_ops.h"
 #include "screens/banner.h"
 #include "screens/row_text.h"
@@ -14,6 +15,8 @@ namespace {
 // Under the head and the title, the items stand from row 9, each with a blank row below; the
 // prompt follows the last one (row 19).
 constexpr int prompt_row = 9 + 2 * static_cast<int>(menu_items.size());
+// The credit box's three rows follow the prompt.
+static_assert(prompt_row + 3 <= screen_rows, "the menu is longer than the screen");
 
 void draw_menu_items(TextConsole& console) {
     write_rows(console,

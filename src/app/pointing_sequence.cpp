@@ -9,8 +9,8 @@
 #include "entry/satellite_selection.h"
 #include "entry/typed_value.h"
 #include "figures/look_angles.h"
-#include "pointing/results_screen.h"
 #include "screens/banner.h"
+#include "screens/results_screen.h"
 #include "screens/satellite_list_screen.h"
 
 namespace orbical {

@@ -14,6 +14,7 @@
 #include "browser/json_text.h"
 #include "cli/command_line.h"
 #include "cli/figures_command.h"
+#include "console/program_message.h"
 
 namespace {
 
@@ -25,14 +26,19 @@ orbical::CivilDate today() {
     return {utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday};
 }
 
+// A refusal of bad usage that the command line itself never gives.
+std::string usage_refusal(std::string_view text) {
+    return "{\"status\":2,\"output\":\"\",\"error\":" +
+           orbical::json_quoted(orbical::program_message(text)) + "}";
+}
+
 std::string reply_json(const std::vector<std::string>& texts) {
     using namespace orbical;
     const std::vector<std::string_view> arguments(texts.begin(), texts.end());
     // No arguments would start the screens, which the page runs apart: no question.
     const Command command = parse_command_line(arguments);
-    if (command.action == Command::Action::screens)
-        return R"({"status":2,"output":"","error":"orbical : aucun argument."})";
-    const CommandLineReply reply = reply_to(command, {today(), {}});
+    if (command.action == Command::Action::screens) return usage_refusal("aucun argument.");
+    const CommandLineReply reply = reply_to(command, {today(), {}, {}});
     const bool output = reply.stream == CommandLineReply::Stream::output;
     return "{\"status\":" + std::to_string(reply.status) +
            ",\"output\":" + json_quoted(output ? reply.text : "") +
@@ -46,9 +52,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* orbical_command(const char* arguments_json
     using namespace orbical;
     const auto arguments = json_string_array(arguments_json);
     const std::string json =
-        arguments
-            ? reply_json(*arguments)
-            : R"({"status":2,"output":"","error":"orbical : les arguments ne sont pas une liste JSON de textes."})";
+        arguments ? reply_json(*arguments)
+                  : usage_refusal("les arguments ne sont pas une liste JSON de textes.");
     char* text = static_cast<char*>(std::malloc(json.size() + 1));
     if (text) std::memcpy(text, json.c_str(), json.size() + 1);
     return text;

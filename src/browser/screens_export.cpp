@@ -14,6 +14,8 @@
 #include "browser/json_text.h"
 #include "entry/location_entry.h"
 #include "entry/orbit_entry.h"
+#include "figures/builtin_satellites.h"
+#include "screens/satellite_list_screen.h"
 
 namespace {
 
@@ -22,6 +24,7 @@ using namespace orbical;
 struct Mark {
     int row;  // from 1
     std::string_view text;
+    bool after_other_number = false;  // the text follows the number of an unlisted satellite
 };
 
 struct ScreenKind {
@@ -37,7 +40,7 @@ constexpr std::array kinds{
     ScreenKind{"menu", {{{6, "M E N U"}}}, nullptr},
     ScreenKind{"location", {{{8, "Situation Géographique"}}}, location_field_parts},
     ScreenKind{"field", {{{6, "Saisie des coordonnées Orbitales"}}}, orbit_field_parts},
-    ScreenKind{"prompt", {{{22, "13 = Autre satellite"}}}, nullptr},
+    ScreenKind{"prompt", {{{other_satellite_row, " = Autre satellite", true}}}, nullptr},
     ScreenKind{"results", {{{16, "Orientation de l'Antenne"}}}, nullptr},
     ScreenKind{"end", {{{7, "Fin du Programme"}}}, nullptr},
 };
@@ -70,8 +73,11 @@ std::string screens_json() {
             if (mark.text.empty()) continue;
             if (!first) json += ',';
             first = false;
-            json += "{\"row\":" + std::to_string(mark.row) + ",\"text\":" + json_quoted(mark.text) +
-                    "}";
+            const std::string text =
+                mark.after_other_number
+                    ? std::to_string(other_satellite_number) + std::string(mark.text)
+                    : std::string(mark.text);
+            json += "{\"row\":" + std::to_string(mark.row) + ",\"text\":" + json_quoted(text) + "}";
         }
         json += "]";
         if (k.fields) json += ",\"fields\":" + fields_json(k.fields());

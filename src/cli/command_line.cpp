@@ -1,13 +1,14 @@
 #include "cli/command_line.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "cli/figures_report.h"
 #include "cli/joined_text.h"
 #include "cli/option_table.h"
 #include "cli/usage_text.h"
-#include "console/printable.h"
 #include "console/program_message.h"
 
 namespace orbical {
@@ -22,7 +23,7 @@ Command usage_error(std::string_view message) {
                  program_message(joined({message, " ; orbical --help donne l'usage.\n"})), 2);
 }
 Command unknown_argument(std::string_view argument) {
-    return usage_error(joined({"argument inconnu « ", printable(argument), " »"}));
+    return usage_error(joined({"argument inconnu ", quoted(argument)}));
 }
 
 // The figures' options as given, each with its value (empty for one that takes none).
@@ -59,10 +60,11 @@ std::optional<Command> read_options(std::span<const std::string_view> arguments,
                 return usage_error(joined({"l'option ", name, " ne prend pas de valeur"}));
         } else if (has_equals) {
             value = argument.substr(name.size() + 1);
-        } else if (i + 1 < arguments.size()) {
+        } else if (i + 1 < arguments.size() && !option_named(arguments[i + 1])) {
             value = arguments[++i];
         } else {
-            return usage_error(joined({"l'option ", name, " demande une valeur"}));
+            // At the end, or before another option: "--site --satellite 19.2".
+            return usage_error(joined({"il manque la valeur de ", name}));
         }
         given.values.emplace_back(row->option, value);
     }
@@ -72,19 +74,29 @@ std::optional<Command> read_options(std::span<const std::string_view> arguments,
 std::optional<Command> read_format(const Given& given, FiguresOptions& o) {
     if (!given.has(Option::format)) return std::nullopt;
     const std::string_view text = given[Option::format];
-    if (text == "text")
+    const auto is = [&](std::string_view name) {
+        if (text.size() != name.size()) return false;
+        for (std::size_t i = 0; i < name.size(); ++i)
+            if ((text[i] | 0x20) != name[i]) return false;
+        return true;
+    };
+    if (is("text"))
         o.format = FiguresFormat::text;
-    else if (text == "json")
+    else if (is("json"))
         o.format = FiguresFormat::json;
-    else if (text == "csv")
+    else if (is("csv"))
         o.format = FiguresFormat::csv;
     else
         return usage_error(joined({"format ", quoted(text), " inconnu : text, json ou csv"}));
     return std::nullopt;
 }
 
-// --date and --offset, which a batch takes for every line.
+// --date, --offset, --tz and --no-sun, which a batch takes for every line.
 std::optional<Command> read_date_and_offset(const Given& given, FiguresOptions& o) {
+    o.time_zone = given[Option::tz];
+    if (given.has(Option::tz) && o.time_zone.empty())
+        return usage_error("il manque la valeur de --tz");
+    o.query.with_sun_times = !given.has(Option::no_sun);
     if (given.has(Option::date)) {
         o.date_text = given[Option::date];
         o.date = parse_date(o.date_text);
@@ -116,6 +128,14 @@ Command batch_command(const Given& given, FiguresOptions o) {
     if (o.format == FiguresFormat::text && given.has(Option::format))
         return usage_error("--batch écrit en json ou en csv");
     if (!given.has(Option::format)) o.format = FiguresFormat::json;
+    // Told once, before any line is read, rather than on every line.
+    const auto batch_wide = [](std::string message) {
+        return reply(CommandLineReply::Stream::error, program_message(message + ".\n"), 2);
+    };
+    if (o.date && !is_valid_date(*o.date))
+        return batch_wide(refusal_message(FiguresRefusal::date, echoed(o.date_text)));
+    if (o.query.offset && !(*o.query.offset >= 0.0 && *o.query.offset <= greatest_offset))
+        return batch_wide(refusal_message(FiguresRefusal::offset, echoed(o.typed.offset)));
     return {Command::Action::batch, {}, o};
 }
 
@@ -127,9 +147,18 @@ Command site_command(const Given& given, FiguresOptions o) {
     if (comma == std::string_view::npos)
         return usage_error(
             joined({"site ", quoted(site_text), " : il s'écrit LON,LAT, par exemple 2.35,48.85"}));
-    o.typed.longitude = site_text.substr(0, comma);
-    o.typed.latitude = site_text.substr(comma + 1);
-    o.typed.satellite = given[Option::satellite];
+    // "2,35,48,85": commas for decimal points, as French writes numbers.
+    if (std::count(site_text.begin(), site_text.end(), ',') == 3) {
+        std::string pair(site_text);
+        pair[pair.find(',')] = '.';
+        pair[pair.rfind(',')] = '.';
+        return usage_error(joined({"site ", quoted(site_text),
+                                   " : le séparateur décimal est le point : ", echoed(pair)}));
+    }
+    o.typed.longitude = trimmed(site_text.substr(0, comma));
+    o.typed.latitude = trimmed(site_text.substr(comma + 1));
+    o.typed.satellite = trimmed(given[Option::satellite]);
+    o.typed = in_order(o.typed);
     if (const auto wrong = read_site(o.typed, o.query)) return usage_error(*wrong);
     return {Command::Action::site, {}, o};
 }

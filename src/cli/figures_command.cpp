@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "cli/figures_batch.h"
-#include "cli/figures_report.h"
 #include "cli/joined_text.h"
 #include "cli/satellite_listing.h"
 #include "console/program_message.h"
@@ -15,42 +14,60 @@ namespace {
 CommandLineReply output(std::string text) {
     return {CommandLineReply::Stream::output, std::move(text), 0, {}};
 }
+CommandLineReply refusal(std::string_view message, int status) {
+    return {CommandLineReply::Stream::error, program_message(joined({message, ".\n"})), status, {}};
+}
 
-CommandLineReply one_site(const FiguresOptions& options) {
+CommandLineReply one_site(const FiguresOptions& options, const MomentZone& zone) {
     const FiguresAnswer answer = installation_figures(options.query);
-    if (!answer.figures)
-        return {
-            CommandLineReply::Stream::error,
-            program_message(joined(
-                {refusal_message(answer.refusal, refused_text(options, answer.refusal)), ".\n"})),
-            1,
-            {}};
+    if (!answer.figures) return refusal(refusal_with_hint(options, answer.refusal), 1);
     switch (options.format) {
         case FiguresFormat::json:
-            return output(figures_json(*answer.figures) + "\n");
+            return output(figures_json(*answer.figures, zone) + "\n");
         case FiguresFormat::csv:
-            return output(joined({figures_csv_header(), "\n", figures_csv(*answer.figures), "\n"}));
+            return output(
+                joined({figures_csv_header(), "\n", figures_csv(*answer.figures, zone), "\n"}));
         case FiguresFormat::text:
             break;
     }
-    return output(figures_text(options.query, *answer.figures));
+    return output(figures_text(options.query, *answer.figures, zone));
 }
 
 }  // namespace
 
+ZoneOrRefusal moment_zone(const FiguresOptions& options, const CommandLineInput& input) {
+    if (options.time_zone.empty()) return {};
+    if (input.time_zone)
+        if (auto zone = input.time_zone(options.time_zone)) return {std::move(*zone), {}};
+    return {{},
+            refusal(joined({"fuseau horaire ", quoted(options.time_zone),
+                            " inconnu de la base des fuseaux du système (Europe/Paris, "
+                            "Pacific/Noumea…)"}),
+                    2)};
+}
+
+FiguresOptions dated(FiguresOptions options, const CivilDate& today) {
+    options.query.date = options.date.value_or(today);
+    return options;
+}
+
 CommandLineReply reply_to(const Command& command, const CommandLineInput& input) {
-    FiguresOptions options = command.options;
-    options.query.date = options.date.value_or(input.today);
+    const FiguresOptions options = dated(command.options, input.today);
     switch (command.action) {
         case Command::Action::screens:
         case Command::Action::reply:
             break;
-        case Command::Action::site:
-            return one_site(options);
+        case Command::Action::site: {
+            const ZoneOrRefusal zone = moment_zone(options, input);
+            if (zone.refusal) return *zone.refusal;
+            return one_site(options, zone.zone);
+        }
         case Command::Action::batch: {
-            BatchOutput batch = run_batch(options, input.standard_input);
-            return {CommandLineReply::Stream::output, std::move(batch.lines),
-                    batch.any_refused ? 1 : 0, std::move(batch.errors)};
+            const ZoneOrRefusal zone = moment_zone(options, input);
+            if (zone.refusal) return *zone.refusal;
+            BatchOutput batch = run_batch(options, input.standard_input, zone.zone);
+            return {CommandLineReply::Stream::output, std::move(batch.lines), batch.status,
+                    std::move(batch.errors)};
         }
         case Command::Action::list:
             return output(satellite_listing(options.format));

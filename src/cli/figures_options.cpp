@@ -1,8 +1,10 @@
 #include "cli/figures_options.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "cli/figures_report.h"
 #include "cli/joined_text.h"
@@ -18,12 +20,31 @@ bool is_digit(char c) {
 
 }  // namespace
 
+std::string echoed(std::string_view text) {
+    constexpr std::size_t longest = 80;
+    const std::string shown = printable(text);
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if ((static_cast<unsigned char>(shown[i]) & 0xC0) == 0x80) continue;
+        if (characters++ == longest) return joined({std::string_view(shown).substr(0, i), "…"});
+    }
+    return shown;
+}
+
 std::string quoted(std::string_view text) {
-    return joined({"« ", printable(text), " »"});
+    return joined({"« ", echoed(text), " »"});
 }
 
 std::string not_a_number(std::string_view what, std::string_view text) {
-    return joined({what, " ", quoted(text), " : ce n'est pas un nombre décimal"});
+    std::string message = joined({what, " ", quoted(text), " : ce n'est pas un nombre décimal"});
+    // A comma for the decimal point, as French writes numbers.
+    std::string with_point(text);
+    for (char& c : with_point)
+        if (c == ',') c = '.';
+    if (with_point != text &&
+        (parse_degrees(with_point, Axis::longitude) || parse_degrees(with_point, Axis::latitude)))
+        message += joined({" ; le séparateur décimal est le point : ", with_point});
+    return message;
 }
 
 std::optional<double> parse_decimal(std::string_view text) {
@@ -59,6 +80,13 @@ std::optional<double> parse_decimal(std::string_view text) {
 }
 
 std::optional<double> parse_degrees(std::string_view text, Axis axis) {
+    constexpr std::string_view degree_sign = "°";
+    const auto without_sign = [&] {
+        if (text.size() >= degree_sign.size() &&
+            text.substr(text.size() - degree_sign.size()) == degree_sign)
+            text.remove_suffix(degree_sign.size());
+    };
+    without_sign();
     if (text.empty()) return std::nullopt;
     const char last = text.back();
     const std::string_view positive = axis == Axis::longitude ? "Ee" : "Nn";
@@ -67,7 +95,9 @@ std::optional<double> parse_degrees(std::string_view text, Axis axis) {
     if (positive.find(last) != std::string_view::npos) sign = 1.0;
     if (negative.find(last) != std::string_view::npos) sign = -1.0;
     if (sign == 0.0) return parse_decimal(text);
-    const std::string_view number = text.substr(0, text.size() - 1);
+    text.remove_suffix(1);
+    without_sign();
+    const std::string_view number = text;
     // A letter says the side: a sign before it as well would say it twice.
     if (number.empty() || number.front() == '-' || number.front() == '+') return std::nullopt;
     const auto value = parse_decimal(number);
@@ -88,41 +118,77 @@ std::optional<CivilDate> parse_date(std::string_view text) {
     return CivilDate{number(0, 4), number(5, 2), number(8, 2)};
 }
 
+SiteTexts in_order(SiteTexts typed) {
+    const auto ends_in = [](std::string_view text, std::string_view letters) {
+        text = trimmed(text);
+        constexpr std::string_view degree_sign = "°";
+        if (text.size() >= degree_sign.size() &&
+            text.substr(text.size() - degree_sign.size()) == degree_sign)
+            text.remove_suffix(degree_sign.size());
+        return !text.empty() && letters.find(text.back()) != std::string_view::npos;
+    };
+    if (ends_in(typed.longitude, "NnSs") && ends_in(typed.latitude, "EeOoWw"))
+        std::swap(typed.longitude, typed.latitude);
+    return typed;
+}
+
+SiteValues read_site_values(const SiteTexts& typed) {
+    SiteValues v;
+    v.longitude = parse_degrees(typed.longitude, Axis::longitude);
+    v.latitude = parse_degrees(typed.latitude, Axis::latitude);
+    v.satellite = parse_degrees(typed.satellite, Axis::longitude);
+    if (!typed.offset.empty()) v.offset = parse_decimal(typed.offset);
+    if (!v.longitude)
+        v.wrong = not_a_number("longitude", typed.longitude);
+    else if (!v.latitude)
+        v.wrong = not_a_number("latitude", typed.latitude);
+    else if (!v.satellite)
+        v.wrong = not_a_number("position orbitale", typed.satellite);
+    else if (!typed.offset.empty() && !v.offset)
+        v.wrong = not_a_number("angle d'offset", typed.offset);
+    return v;
+}
+
+void into_query(const SiteValues& values, FiguresQuery& query) {
+    query.longitude = values.longitude.value_or(0.0);
+    query.latitude = values.latitude.value_or(0.0);
+    query.satellite = values.satellite.value_or(0.0);
+    if (values.offset) query.offset = values.offset;
+}
+
 std::optional<std::string> read_site(const SiteTexts& typed, FiguresQuery& query) {
-    const auto longitude = parse_degrees(typed.longitude, Axis::longitude);
-    if (!longitude) return not_a_number("longitude", typed.longitude);
-    const auto latitude = parse_degrees(typed.latitude, Axis::latitude);
-    if (!latitude) return not_a_number("latitude", typed.latitude);
-    const auto satellite = parse_degrees(typed.satellite, Axis::longitude);
-    if (!satellite) return not_a_number("position orbitale", typed.satellite);
-    if (!typed.offset.empty()) {
-        const auto offset = parse_decimal(typed.offset);
-        if (!offset) return not_a_number("angle d'offset", typed.offset);
-        query.offset = *offset;
-    }
-    query.longitude = *longitude;
-    query.latitude = *latitude;
-    query.satellite = *satellite;
+    SiteValues values = read_site_values(typed);
+    if (values.wrong) return std::move(values.wrong);
+    into_query(values, query);
     return std::nullopt;
 }
 
 std::string refused_text(const FiguresOptions& options, FiguresRefusal refusal) {
     switch (refusal) {
         case FiguresRefusal::latitude:
-            return printable(options.typed.latitude);
+            return echoed(options.typed.latitude);
         case FiguresRefusal::longitude:
-            return printable(options.typed.longitude);
+            return echoed(options.typed.longitude);
         case FiguresRefusal::satellite:
-            return printable(options.typed.satellite);
+            return echoed(options.typed.satellite);
         case FiguresRefusal::offset:
-            return printable(options.typed.offset);
+            return echoed(options.typed.offset);
         case FiguresRefusal::date:
-        case FiguresRefusal::magnetic_model_date:
             break;
     }
     // Today's date when none was typed.
     if (options.date_text.empty()) return date_text(options.query.date);
-    return printable(options.date_text);
+    return echoed(options.date_text);
+}
+
+std::string refusal_with_hint(const FiguresOptions& options, FiguresRefusal refusal) {
+    std::string message = refusal_message(refusal, refused_text(options, refusal));
+    // Only for plain numbers: letters already say which is which.
+    if (refusal == FiguresRefusal::latitude && parse_decimal(options.typed.latitude) &&
+        parse_decimal(options.typed.longitude) && std::abs(options.query.longitude) <= 90.0 &&
+        std::abs(options.query.latitude) <= 180.0)
+        message += " ; l'ordre est longitude puis latitude";
+    return message;
 }
 
 std::string_view trimmed(std::string_view text) {

@@ -27,11 +27,12 @@ struct FiguresOptions {
     std::optional<CivilDate> date;  // --date, or none: today's
     SiteTexts typed;                // the site of one site, the offset of all
     std::string_view date_text;
+    std::string_view time_zone;  // --tz: the sun's moments in its local time; none: UTC
 };
 
 // A coordinate in decimal degrees with a full stop, a sign or a letter after it (E or N
-// positive, O, W or S negative, in either case); a plain decimal number for parse_decimal.
-// Nothing when the text is not such a number.
+// positive, O, W or S negative, in either case), and a degree sign or not; a plain decimal
+// number for parse_decimal. Nothing when the text is not such a number.
 enum class Axis { longitude, latitude };
 std::optional<double> parse_degrees(std::string_view text, Axis axis);
 std::optional<double> parse_decimal(std::string_view text);
@@ -39,11 +40,25 @@ std::optional<CivilDate> parse_date(std::string_view text);
 
 // What to say of a text that is no such number (without "orbical : " or line end).
 std::string not_a_number(std::string_view what, std::string_view text);
-// The text in French quotation marks, made printable.
+// A text from outside as a message echoes it: printable, and cut at 80 characters with "…".
+std::string echoed(std::string_view text);
+// The same in French quotation marks.
 std::string quoted(std::string_view text);
 
-// The site's numbers into the query (its offset only when one is typed); when one is not a
-// number, what to say of it (without "orbical : " or line end).
+// The texts in the order longitude, latitude: letters that say which is which (48.85N,2.35E)
+// let them come the other way round.
+SiteTexts in_order(SiteTexts typed);
+
+// The site's numbers each as read, and what to say of the first that is not a number
+// (without "orbical : " or line end).
+struct SiteValues {
+    std::optional<double> longitude, latitude, satellite, offset;
+    std::optional<std::string> wrong;
+};
+SiteValues read_site_values(const SiteTexts& typed);
+// The values read into the query (its offset only when one is typed).
+void into_query(const SiteValues& values, FiguresQuery& query);
+// Both at once: when one is not a number, what to say of it.
 std::optional<std::string> read_site(const SiteTexts& typed, FiguresQuery& query);
 
 // The text without the blanks and tabs around it.
@@ -51,5 +66,8 @@ std::string_view trimmed(std::string_view text);
 
 // The text typed for the value the figures refused.
 std::string refused_text(const FiguresOptions& options, FiguresRefusal refusal);
+// What to say of it: refusal_message, and for a latitude beyond the poles after a longitude
+// that could be one, that the order is longitude then latitude.
+std::string refusal_with_hint(const FiguresOptions& options, FiguresRefusal refusal);
 
 }  // namespace orbical

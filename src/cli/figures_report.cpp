@@ -1,5 +1,7 @@
 #include "cli/figures_report.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -61,17 +63,6 @@ std::string degrees(double value) {
 std::string whole(double value) {
     return fixed(value, 0);
 }
-// A value as given: the fewest decimals that read back as the same number, without an
-// exponent (60, not 6e+01).
-std::string shortest(double value) {
-    char text[400];
-    for (int decimals = 0; decimals <= 17; ++decimals) {
-        std::snprintf(text, sizeof text, "%.*f", decimals, value);
-        if (!std::isfinite(value) || std::strtod(text, nullptr) == value) break;
-    }
-    return text;
-}
-
 void append_digits(std::string& out, long value, int width) {
     char digits[8];
     for (int i = width - 1; i >= 0; --i, value /= 10)
@@ -79,47 +70,126 @@ void append_digits(std::string& out, long value, int width) {
     out.append(digits, static_cast<std::size_t>(width));
 }
 
-// A moment as the calendar and the clock in UTC give it, to the second.
-struct UtcDateTime {
+// A moment as the calendar and the clock give it in a zone, to the minute.
+struct LocalTime {
     CivilDate date;
-    long hour, minute, second;
+    long hour, minute;
+    long offset;  // seconds east of UTC
 };
-UtcDateTime utc_date_time(double seconds) {
-    const auto whole_seconds = static_cast<long>(std::floor(seconds + 0.5));
-    long days = whole_seconds / 86400;
-    long rest = whole_seconds % 86400;
-    if (rest < 0) rest += 86400, --days;
-    return {date_from_days(days), rest / 3600, rest / 60 % 60, rest % 60};
+LocalTime local_time(double utc_seconds, const MomentZone& zone) {
+    // Rounded to the nearest minute: the sun moves up to a quarter of a degree in one.
+    const auto utc_minute = static_cast<long>(std::floor(utc_seconds / 60.0 + 0.5));
+    const long offset = zone.offset ? zone.offset(static_cast<double>(utc_minute) * 60.0) : 0;
+    const long minutes = utc_minute + offset / 60;
+    long days = minutes / 1440, rest = minutes % 1440;
+    if (rest < 0) rest += 1440, --days;
+    return {date_from_days(days), rest / 60, rest % 60, offset};
 }
-std::string hours_minutes(double seconds) {
-    const UtcDateTime c = utc_date_time(seconds);
+std::string hours_minutes(const LocalTime& t) {
     std::string text;
-    append_digits(text, c.hour, 2);
+    append_digits(text, t.hour, 2);
     text += ':';
-    append_digits(text, c.minute, 2);
+    append_digits(text, t.minute, 2);
     return text;
+}
+// "+02:00", "-09:30", "+00:00".
+std::string offset_text(long offset) {
+    std::string text(1, offset < 0 ? '-' : '+');
+    const long minutes = std::abs(offset) / 60;
+    append_digits(text, minutes / 60, 2);
+    text += ':';
+    append_digits(text, minutes % 60, 2);
+    return text;
+}
+// ISO 8601 with the zone's offset: "2026-06-21T14:05:00+02:00".
+std::string iso_moment(double utc_seconds, const MomentZone& zone) {
+    const LocalTime t = local_time(utc_seconds, zone);
+    return joined({date_text(t.date), "T", hours_minutes(t), ":00", offset_text(t.offset)});
+}
+
+// Figures rounded to a tenth stay in their ranges: a bearing that rounds to 360.0 is 0.0, one
+// from south that rounds to -180.0 is 180.0, a skew that rounds to -90.0 is 90.0.
+double tenth(double value) {
+    return static_cast<double>(std::llround(value * 10.0)) / 10.0;
+}
+double bearing_kept(double value) {
+    const double t = tenth(value);
+    return t >= 360.0 ? t - 360.0 : t;
+}
+double half_turn_kept(double value, double half) {
+    const double t = tenth(value);
+    return t <= -half ? t + 2 * half : t;
+}
+std::optional<double> bearing_kept(std::optional<double> value) {
+    return value ? std::optional(bearing_kept(*value)) : std::nullopt;
+}
+
+std::string model_note() {
+    return joined(
+        {"modèle magnétique ", magnetic_model_name, " valable du ", magnetic_model_dates()});
+}
+std::optional<bool> compass_unreliable(const InstallationFigures& f) {
+    if (!f.horizontal_field) return std::nullopt;
+    return *f.horizontal_field < weakest_compass_field;
 }
 
 // The figures, in the order of the JSON object and of the CSV columns, to one of the
 // writers below.
 template <class Out>
-void write_figures(Out& out, const InstallationFigures& f) {
-    const auto screen = [&](int ScreenFigures::*part) {
-        return f.screen ? std::optional<double>((*f.screen).*part) : std::nullopt;
-    };
-    out.number("azimuth", f.azimuth, 1);
-    out.number("azimuth_from_south", f.azimuth_from_south, 1);
-    out.number("magnetic_azimuth", f.magnetic_azimuth, 1);
+void write_figures(Out& out, const InstallationFigures& f, const MomentZone& zone) {
+    const bool screen_shows_elevation = f.screen && !f.screen->below_horizon;
+    out.number("azimuth", bearing_kept(f.azimuth), 1);
+    out.number("azimuth_from_south", half_turn_kept(f.azimuth_from_south, 180.0), 1);
+    out.number("magnetic_azimuth", bearing_kept(f.magnetic_azimuth), 1);
     out.number("declination", f.declination, 1);
     out.text("magnetic_model", magnetic_model_name);
+    out.text("magnetic_note", f.declination ? std::nullopt : std::optional(model_note()));
+    out.number("horizontal_field_nt", f.horizontal_field, 0);
+    out.boolean("compass_unreliable", compass_unreliable(f));
     out.number("elevation", f.elevation, 1);
     out.boolean("below_horizon", f.below_horizon);
-    out.number("skew", f.skew, 1);
+    out.number("skew", half_turn_kept(f.skew, 90.0), 1);
     out.number("range_km", f.range_km, 0);
     out.number("bracket_elevation", f.bracket_elevation, 1);
-    out.times("sun_times", f.sun_times);
-    out.number("screen_azimuth", screen(&ScreenFigures::azimuth), 0);
-    out.number("screen_elevation", screen(&ScreenFigures::elevation), 0);
+    out.list("sun_times", f.sun_times.size(), true,
+             [&](std::size_t i) { return iso_moment(f.sun_times[i].utc_seconds, zone); });
+    out.list("sun_elevations", f.sun_times.size(), false,
+             [&](std::size_t i) { return degrees(f.sun_times[i].elevation); });
+    out.list("sun_shadow_usable", f.sun_times.size(), false, [&](std::size_t i) {
+        return std::string(f.sun_times[i].elevation <= highest_useful_sun ? "true" : "false");
+    });
+    const std::optional<CivilDate> dates[] = {f.sun_dates.before, f.sun_dates.after};
+    std::size_t date_count = 0;
+    for (const auto& d : dates) date_count += d ? 1 : 0;
+    out.list("sun_nearest_dates", date_count, true,
+             [&](std::size_t i) { return date_text(dates[0] && i == 0 ? *dates[0] : *dates[1]); });
+    out.number("screen_azimuth", f.screen ? std::optional<double>(f.screen->azimuth) : std::nullopt,
+               0);
+    out.number("screen_elevation",
+               screen_shows_elevation ? std::optional<double>(f.screen->elevation) : std::nullopt,
+               0);
+    out.boolean("screen_below_horizon",
+                f.screen ? std::optional(f.screen->below_horizon) : std::nullopt);
+}
+
+// A record's input, before its figures.
+template <class Out>
+void write_input(Out& out, const RecordInput& in) {
+    out.number("line", static_cast<double>(in.line), 0);
+    out.exact("longitude", in.longitude);
+    out.exact("latitude", in.latitude);
+    out.exact("position", in.position);
+    out.text("date", in.date ? std::optional(date_text(*in.date)) : std::nullopt);
+    out.exact("offset", in.offset);
+}
+
+std::string json_string(std::string_view text) {
+    std::string s = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') s += '\\';
+        s += c;
+    }
+    return s + '"';
 }
 
 // One JSON object; an absent figure is null.
@@ -139,30 +209,44 @@ struct JsonWriter {
         else
             out.put("null");
     }
-    void text(std::string_view name, std::string_view value) {
+    void exact(std::string_view name, std::optional<double> value) {
         key(name);
-        out.put('"');
-        out.put(value);
-        out.put('"');
+        out.put(value ? shortest(*value) : "null");
     }
-    void boolean(std::string_view name, bool value) {
+    void text(std::string_view name, std::optional<std::string_view> value) {
         key(name);
-        out.put(value ? "true" : "false");
+        out.put(value ? json_string(*value) : "null");
     }
-    void times(std::string_view name, const std::vector<double>& moments) {
+    void boolean(std::string_view name, std::optional<bool> value) {
+        key(name);
+        out.put(!value ? "null" : *value ? "true" : "false");
+    }
+    template <class Item>
+    void list(std::string_view name, std::size_t count, bool quoted, const Item& item) {
         key(name);
         out.put('[');
-        for (std::size_t i = 0; i < moments.size(); ++i) {
+        for (std::size_t i = 0; i < count; ++i) {
             if (i) out.put(',');
-            out.put('"');
-            out.put(utc_time_text(moments[i]));
-            out.put('"');
+            if (quoted) out.put('"');
+            out.put(item(i));
+            if (quoted) out.put('"');
         }
         out.put(']');
     }
 };
 
-// One CSV line; an absent figure is an empty cell, the sun's hours are apart by blanks.
+// A CSV cell: as it is, or quoted when it holds a comma, a quotation mark or a line end.
+std::string csv_cell(std::string_view text) {
+    if (text.find_first_of(",\"\n\r") == std::string_view::npos) return std::string(text);
+    std::string s = "\"";
+    for (const char c : text) {
+        if (c == '"') s += '"';
+        s += c;
+    }
+    return s + '"';
+}
+
+// One CSV line; an absent figure is an empty cell, a list's items are apart by blanks.
 struct CsvWriter {
     Text& out;
     bool first = true;
@@ -174,19 +258,24 @@ struct CsvWriter {
         cell();
         if (value) put_fixed(out, *value, decimals);
     }
-    void text(std::string_view, std::string_view value) {
+    void exact(std::string_view, std::optional<double> value) {
         cell();
-        out.put(value);
+        if (value) out.put(shortest(*value));
     }
-    void boolean(std::string_view, bool value) {
+    void text(std::string_view, std::optional<std::string_view> value) {
         cell();
-        out.put(value ? "true" : "false");
+        if (value) out.put(csv_cell(*value));
     }
-    void times(std::string_view, const std::vector<double>& moments) {
+    void boolean(std::string_view, std::optional<bool> value) {
         cell();
-        for (std::size_t i = 0; i < moments.size(); ++i) {
+        if (value) out.put(*value ? "true" : "false");
+    }
+    template <class Item>
+    void list(std::string_view, std::size_t count, bool, const Item& item) {
+        cell();
+        for (std::size_t i = 0; i < count; ++i) {
             if (i) out.put(' ');
-            out.put(utc_time_text(moments[i]));
+            out.put(item(i));
         }
     }
 };
@@ -201,9 +290,13 @@ struct HeaderWriter {
         out.put(name);
     }
     void number(std::string_view n, std::optional<double>, int) { name(n); }
-    void text(std::string_view n, std::string_view) { name(n); }
-    void boolean(std::string_view n, bool) { name(n); }
-    void times(std::string_view n, const std::vector<double>&) { name(n); }
+    void exact(std::string_view n, std::optional<double>) { name(n); }
+    void text(std::string_view n, std::optional<std::string_view>) { name(n); }
+    void boolean(std::string_view n, std::optional<bool>) { name(n); }
+    template <class Item>
+    void list(std::string_view n, std::size_t, bool, const Item&) {
+        name(n);
+    }
 };
 
 // The refused value of a query, as the page would have typed it.
@@ -218,19 +311,9 @@ std::string refused_value(const FiguresQuery& q, FiguresRefusal refusal) {
         case FiguresRefusal::offset:
             return shortest(q.offset.value_or(0.0));
         case FiguresRefusal::date:
-        case FiguresRefusal::magnetic_model_date:
             break;
     }
     return date_text(q.date);
-}
-
-std::string json_string(std::string_view text) {
-    std::string s = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') s += '\\';
-        s += c;
-    }
-    return s + '"';
 }
 
 std::string coordinate(double value, char positive, char negative) {
@@ -238,7 +321,124 @@ std::string coordinate(double value, char positive, char negative) {
     return joined({shortest(std::abs(value)), "° ", side});
 }
 
+// The true bearing, and its side: from south when the satellite lies to the south, from
+// north when it lies to the north (south of the equator, mostly).
+std::string bearing_line(const InstallationFigures& f) {
+    const double azimuth = bearing_kept(f.azimuth);
+    const double from_south = half_turn_kept(f.azimuth_from_south, 180.0);
+    std::string side;
+    if (std::abs(from_south) <= 90.0) {
+        if (from_south == 0.0)
+            side = "plein sud";
+        else
+            side = joined({degrees(std::abs(from_south)),
+                           from_south > 0 ? "° à l'est du sud" : "° à l'ouest du sud"});
+    } else {
+        const double from_north = azimuth > 180.0 ? 360.0 - azimuth : azimuth;
+        if (tenth(from_north) == 0.0)
+            side = "plein nord";
+        else
+            side = joined({degrees(from_north),
+                           azimuth < 180.0 ? "° à l'est du nord" : "° à l'ouest du nord"});
+    }
+    return joined({"Azimut vrai       : ", degrees(azimuth), "° (", side, ")\n"});
+}
+
+std::string compass_lines(const InstallationFigures& f) {
+    if (!f.declination)
+        return joined({"Déclinaison       : inconnue (", model_note(), ")\n",
+                       "Azimut magnétique : inconnu, faute de déclinaison\n"});
+    std::string t = joined({"Déclinaison       : ", degrees(std::abs(*f.declination)),
+                            *f.declination < 0 ? "° O (" : "° E (", magnetic_model_name, ")\n",
+                            "Azimut magnétique : ", degrees(bearing_kept(*f.magnetic_azimuth)),
+                            "° (à la boussole"});
+    if (compass_unreliable(f).value_or(false))
+        t += joined({", peu fiable : le champ horizontal n'est que de ", whole(*f.horizontal_field),
+                     " nT"});
+    return t + ")\n";
+}
+
+std::string elevation_line(const InstallationFigures& f) {
+    std::string t = joined({"Élévation         : ", degrees(f.elevation), "°"});
+    if (f.below_horizon)
+        t += f.elevation < 0.0
+                 ? " : le satellite est sous l'horizon, il n'est pas visible d'ici"
+                 : " : moins d'un degré au-dessus de l'horizon, le satellite n'est pas visible "
+                   "d'ici";
+    return t + "\n";
+}
+
+std::string skew_lines(const InstallationFigures& f) {
+    const double skew = half_turn_kept(f.skew, 90.0);
+    std::string t = joined({"Inclinaison LNB   : ", degrees(std::abs(skew)), "°"});
+    if (skew == 0.0) return t + " (aucune)\n";
+    const bool clockwise = skew > 0;
+    return t + joined({"\n  vu de derrière l'antenne, tourner dans le sens ",
+                       clockwise ? "horaire" : "antihoraire",
+                       "\n  vu de devant l'antenne, tourner dans le sens ",
+                       clockwise ? "antihoraire" : "horaire", "\n"});
+}
+
+// "le 2026-06-21 à 14:05 UTC", or in a zone "le 2026-06-21 à 16:05 UTC+02:00".
+std::string moment_words(double utc_seconds, const MomentZone& zone) {
+    const LocalTime t = local_time(utc_seconds, zone);
+    return joined({"le ", date_text(t.date), " à ", hours_minutes(t), " UTC",
+                   zone.name.empty() ? std::string() : offset_text(t.offset)});
+}
+
+// Lines that fit 80 columns: a caution or the nearest dates on a line of their own.
+std::string sun_lines(const InstallationFigures& f, const MomentZone& zone) {
+    constexpr std::string_view title = "Soleil dans l'axe : ";
+    const std::string indent(title.size(), ' ');
+    std::string t(title);
+    if (f.sun_times.empty()) {
+        t += "jamais ce jour-là\n";
+        const auto& d = f.sun_dates;
+        if (d.before && d.after)
+            t += joined({indent, "jours les plus proches : le ", date_text(*d.before), " et le ",
+                         date_text(*d.after), "\n"});
+        else if (d.before || d.after)
+            t += joined({indent, "jour le plus proche : le ",
+                         date_text(d.before ? *d.before : *d.after), "\n"});
+        return t;
+    }
+    for (std::size_t i = 0; i < f.sun_times.size(); ++i) {
+        const SunMoment& m = f.sun_times[i];
+        t += joined({i ? indent : "", moment_words(m.utc_seconds, zone), ", soleil à ",
+                     degrees(m.elevation), "°\n"});
+        if (m.elevation > highest_useful_sun)
+            t += joined({indent, "(trop haut : l'ombre est trop courte pour servir)\n"});
+    }
+    return t;
+}
+
+std::string screen_line(const ScreenFigures& s) {
+    return joined({"Écran de résultats : azimut ", std::to_string(s.azimuth), ", ",
+                   s.below_horizon ? "« Le satellite se trouve sous l'horizon!! »"
+                                   : joined({"site ", std::to_string(s.elevation)}),
+                   "\n"});
+}
+
 }  // namespace
+
+std::string shortest(double value) {
+    // The shortest digits that read back as the same number, without an exponent (60, not
+    // 6e+01): a batch echoes three or four of them a line. The page's C++ library has no
+    // to_chars for doubles: there the decimals are tried one by one.
+    char text[400];
+#if defined(__cpp_lib_to_chars)
+    const auto [end, error] =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    if (error != std::errc()) return "0";
+    return std::string(text, end);
+#else
+    for (int decimals = 0; decimals <= 17; ++decimals) {
+        std::snprintf(text, sizeof text, "%.*f", decimals, value);
+        if (!std::isfinite(value) || std::strtod(text, nullptr) == value) break;
+    }
+    return text;
+#endif
+}
 
 std::string magnetic_model_dates() {
     // The model's window runs from 1 January to 1 January.
@@ -262,29 +462,12 @@ std::string date_text(const CivilDate& d) {
     return text;
 }
 
-std::string utc_time_text(double utc_seconds) {
-    const UtcDateTime c = utc_date_time(utc_seconds);
-    std::string text = date_text(c.date);
-    text += 'T';
-    append_digits(text, c.hour, 2);
-    text += ':';
-    append_digits(text, c.minute, 2);
-    text += ':';
-    append_digits(text, c.second, 2);
-    text += 'Z';
-    return text;
-}
-
-void append_figures_json(std::string& out, const InstallationFigures& figures) {
-    Text text(out);
-    JsonWriter writer{text};
-    write_figures(writer, figures);
-    text.put('}');
-}
-
-std::string figures_json(const InstallationFigures& figures) {
+std::string figures_json(const InstallationFigures& figures, const MomentZone& zone) {
     std::string json;
-    append_figures_json(json, figures);
+    Text text(json);
+    JsonWriter writer{text};
+    write_figures(writer, figures, zone);
+    text.put('}');
     return json;
 }
 
@@ -301,65 +484,76 @@ std::string figures_csv_header() {
     std::string header;
     Text text(header);
     HeaderWriter writer{text};
-    write_figures(writer, InstallationFigures{});
+    write_figures(writer, InstallationFigures{}, {});
     return header;
 }
 
-void append_figures_csv(std::string& out, const InstallationFigures& figures) {
-    Text text(out);
-    CsvWriter writer{text};
-    write_figures(writer, figures);
-}
-
-std::string figures_csv(const InstallationFigures& figures) {
+std::string figures_csv(const InstallationFigures& figures, const MomentZone& zone) {
     std::string line;
-    append_figures_csv(line, figures);
+    Text text(line);
+    CsvWriter writer{text};
+    write_figures(writer, figures, zone);
     return line;
 }
 
-std::string figures_text(const FiguresQuery& q, const InstallationFigures& f) {
+std::string record_csv_header() {
+    std::string header;
+    Text text(header);
+    HeaderWriter writer{text};
+    write_input(writer, {});
+    write_figures(writer, InstallationFigures{}, {});
+    writer.name("error");
+    return header;
+}
+
+void append_record_json(std::string& out, const Record& record, const MomentZone& zone) {
+    Text text(out);
+    JsonWriter writer{text};
+    write_input(writer, record.input);
+    if (record.figures) write_figures(writer, *record.figures, zone);
+    if (record.error) {
+        writer.key("error");
+        text.put(joined({"{\"code\":\"", record.error->code,
+                         "\",\"message\":", json_string(record.error->message), "}"}));
+    }
+    text.put('}');
+}
+
+void append_record_csv(std::string& out, const Record& record, const MomentZone& zone) {
+    Text text(out);
+    CsvWriter writer{text};
+    write_input(writer, record.input);
+    if (record.figures) {
+        write_figures(writer, *record.figures, zone);
+        text.put(',');
+        return;
+    }
+    // The figures' cells left empty: one comma for each column.
+    static const std::size_t columns = [] {
+        const std::string header = figures_csv_header();
+        return static_cast<std::size_t>(std::count(header.begin(), header.end(), ',')) + 1;
+    }();
+    text.put(std::string(columns + 1, ','));
+    if (record.error) text.put(csv_cell(record.error->message));
+}
+
+std::string figures_text(const FiguresQuery& q, const InstallationFigures& f,
+                         const MomentZone& zone) {
     std::string t =
         joined({"Lieu de l'antenne : longitude ", coordinate(q.longitude, 'E', 'O'), ", latitude ",
                 coordinate(q.latitude, 'N', 'S'), "\n",
                 "Satellite         : ", coordinate(q.satellite, 'E', 'O'), " ; date ",
-                date_text(q.date), "\n", "Azimut vrai       : ", degrees(f.azimuth), "° ("});
-    const std::string from_south = degrees(std::abs(f.azimuth_from_south));
-    if (from_south == "0.0")
-        t += "plein sud";
-    else
-        t += joined(
-            {from_south, f.azimuth_from_south > 0 ? "° à l'est du sud" : "° à l'ouest du sud"});
-    t += joined({")\nDéclinaison       : ", degrees(std::abs(f.declination)),
-                 f.declination < 0 ? "° O (" : "° E (", magnetic_model_name, ")\n",
-                 "Azimut magnétique : ", degrees(f.magnetic_azimuth), "° (à la boussole)\n"});
-    if (f.below_horizon) {
-        t += "Le satellite se trouve sous l'horizon!!\n";
-    } else {
-        t += joined({"Élévation         : ", degrees(f.elevation), "°\n"});
+                date_text(q.date), "\n", bearing_line(f), compass_lines(f), elevation_line(f)});
+    if (!f.below_horizon) {
         if (f.bracket_elevation)
             t += joined({"Angle du support  : ", degrees(*f.bracket_elevation),
                          "° (antenne offset de ", degrees(f.elevation - *f.bracket_elevation),
                          "°)\n"});
-        const bool clockwise = f.skew >= 0;
-        t += joined({"Inclinaison LNB   : ", degrees(std::abs(f.skew)), "°"});
-        if (degrees(f.skew) == "0.0")
-            t += " (aucune)\n";
-        else
-            t += joined({"\n  vu de derrière l'antenne, tourner dans le sens ",
-                         clockwise ? "horaire" : "antihoraire",
-                         "\n  vu de devant l'antenne, tourner dans le sens ",
-                         clockwise ? "antihoraire" : "horaire", "\n"});
-        t += joined({"Distance          : ", whole(f.range_km), " km\n", "Soleil dans l'axe : "});
-        if (f.sun_times.empty()) t += "jamais ce jour-là";
-        for (std::size_t i = 0; i < f.sun_times.size(); ++i)
-            t += joined({i ? ", " : "", hours_minutes(f.sun_times[i]), " UTC (",
-                         hours_minutes(mean_solar_time(f.sun_times[i], q.longitude)),
-                         " heure solaire du lieu)"});
-        t += "\n";
+        t += skew_lines(f);
+        t += joined({"Distance          : ", whole(f.range_km), " km\n"});
+        if (q.with_sun_times) t += sun_lines(f, zone);
     }
-    if (f.screen)
-        t += joined({"Écran de résultats : azimut ", std::to_string(f.screen->azimuth), ", site ",
-                     std::to_string(f.screen->elevation), "\n"});
+    if (f.screen) t += screen_line(*f.screen);
     return t;
 }
 
@@ -372,26 +566,44 @@ std::string refusal_message(FiguresRefusal refusal, std::string_view typed) {
             break;
         case FiguresRefusal::longitude:
             what = "longitude ";
-            why = " hors limites";
+            why =
+                " hors limites : elle est comprise entre -180 et 180 degrés (ou entre 0 et "
+                "360 vers l'est)";
             break;
         case FiguresRefusal::satellite:
             what = "position orbitale ";
-            why = " hors limites";
+            why =
+                " hors limites : elle est comprise entre -180 et 180 degrés (ou entre 0 et "
+                "360 vers l'est)";
             break;
         case FiguresRefusal::offset:
             what = "angle d'offset ";
-            why = " hors limites : il est compris entre -90 et 90 degrés";
+            why =
+                " hors limites : il est compris entre 0 et 45 degrés (0 pour une antenne à "
+                "foyer centré)";
             break;
         case FiguresRefusal::date:
             what = "date ";
             why = " : ce jour n'existe pas";
             break;
-        case FiguresRefusal::magnetic_model_date:
-            return joined({"date « ", typed, " » hors de la période du modèle magnétique ",
-                           magnetic_model_name, " (", degrees_text(wmm2025_epoch), " à ",
-                           degrees_text(wmm2025_valid_until), ")"});
     }
     return joined({what, "« ", typed, " »", why});
+}
+
+std::string_view refusal_code(FiguresRefusal refusal) {
+    switch (refusal) {
+        case FiguresRefusal::latitude:
+            return "latitude_out_of_range";
+        case FiguresRefusal::longitude:
+            return "longitude_out_of_range";
+        case FiguresRefusal::satellite:
+            return "position_out_of_range";
+        case FiguresRefusal::offset:
+            return "offset_out_of_range";
+        case FiguresRefusal::date:
+            break;
+    }
+    return "no_such_day";
 }
 
 }  // namespace orbical

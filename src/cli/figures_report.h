@@ -1,7 +1,10 @@
 // The installer's figures as the command line and the page give them: one JSON object, a
-// CSV line, or a short French text. Pure, no I/O.
+// CSV line, or a short French text; and the batch's records, which carry their input. Pure,
+// no I/O.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,29 +17,56 @@ namespace orbical {
 inline constexpr std::string_view magnetic_model_name = "WMM2025";
 std::string magnetic_model_dates();
 
+// How the sun's moments are told: in UTC, or in a time zone's local time.
+struct MomentZone {
+    std::string_view name;                           // as given; none: UTC
+    std::function<long(double utc_seconds)> offset;  // seconds east of UTC there and then
+};
+
 // The one JSON object `orbical --format json` prints for these values (no line end), or
 // {"error":"<one French line>"} when a value is refused.
 std::string figures_json(const FiguresQuery& query);
 
 // The same figures as one CSV line under figures_csv_header() (neither has a line end).
 std::string figures_csv_header();
-std::string figures_csv(const InstallationFigures& figures);
-std::string figures_json(const InstallationFigures& figures);
-// The same, added to the end of out.
-void append_figures_csv(std::string& out, const InstallationFigures& figures);
-void append_figures_json(std::string& out, const InstallationFigures& figures);
+std::string figures_csv(const InstallationFigures& figures, const MomentZone& zone = {});
+std::string figures_json(const InstallationFigures& figures, const MomentZone& zone = {});
+
+// A batch's record: what its line held, as read, and its figures or why it was refused.
+struct RecordInput {
+    std::size_t line = 0;
+    std::optional<double> longitude, latitude, position;
+    std::optional<CivilDate> date;
+    std::optional<double> offset;
+};
+struct RecordError {
+    std::string_view code;
+    std::string message;  // French, without "orbical : " or line end
+};
+struct Record {
+    RecordInput input;
+    const InstallationFigures* figures = nullptr;  // or
+    const RecordError* error = nullptr;
+};
+std::string record_csv_header();
+// Added to the end of out, without a line end.
+void append_record_json(std::string& out, const Record& record, const MomentZone& zone);
+void append_record_csv(std::string& out, const Record& record, const MomentZone& zone);
 
 // The French text block a person reads, each line ended.
-std::string figures_text(const FiguresQuery& query, const InstallationFigures& figures);
+std::string figures_text(const FiguresQuery& query, const InstallationFigures& figures,
+                         const MomentZone& zone = {});
 
-// What to say of a refused value (no line end), naming it as typed.
+// What to say of a refused value (no line end), naming it as typed, and its code in a record.
 std::string refusal_message(FiguresRefusal refusal, std::string_view typed);
+std::string_view refusal_code(FiguresRefusal refusal);
 
 // Degrees to one decimal with a full stop, never "-0.0".
 std::string degrees_text(double degrees);
+// A value as given: the fewest decimals that read back as the same number.
+std::string shortest(double value);
 
-// A date as AAAA-MM-JJ and a moment as an ISO 8601 UTC time to the second.
+// A date as AAAA-MM-JJ.
 std::string date_text(const CivilDate& date);
-std::string utc_time_text(double utc_seconds);
 
 }  // namespace orbical

@@ -30,13 +30,19 @@ std::vector<OptionRow> make_table() {
          joined({"la date, aujourd'hui (UTC) par défaut ; le modèle\nmagnétique ",
                  magnetic_model_name, " vaut du ", magnetic_model_dates()})},
         {offset, figures, "--offset", "", "DEG",
-         "l'angle d'offset d'une antenne offset : l'angle du support\n"
-         "est l'élévation moins cet angle"},
+         "l'angle d'offset d'une antenne offset, de 0 à 45 : l'angle\n"
+         "du support est l'élévation moins cet angle"},
         {format, figures, "--format", "", "FORMAT", "text (par défaut), json ou csv"},
+        {tz, figures, "--tz", "", "FUSEAU",
+         "les heures du soleil dans ce fuseau (Europe/Paris), de la\n"
+         "base des fuseaux du système ; UTC par défaut"},
+        {no_sun, figures, "--no-sun", "", "", "sans les heures du soleil (plus rapide)"},
         {batch, figures, "--batch", "", "",
-         "un site par ligne sur l'entrée standard :\n"
-         "lon,lat,pos[,offset] ; pour chacun une ligne en sortie,\n"
-         "json (par défaut) ou csv"},
+         "un site par ligne sur l'entrée standard : lon,lat,pos\n"
+         "[,offset], ou les colonnes que nomme une première ligne\n"
+         "(longitude, latitude, position, date, offset) ; pour\n"
+         "chacun une ligne en sortie dès sa ligne lue, json (par\n"
+         "défaut) ou csv"},
         {list, figures, "--list", "", "", "les satellites de la liste et leurs positions"},
     }};
 }

@@ -9,7 +9,7 @@
 
 namespace orbical {
 
-enum class Option { help, version, site, satellite, date, offset, format, batch, list };
+enum class Option { help, version, site, satellite, date, offset, format, tz, no_sun, batch, list };
 
 enum class OptionGroup {
     // --help and --version: matched whole, given any number of times, the first one answers

@@ -9,6 +9,7 @@
 #include "entry/typed_value.h"
 #include "figures/builtin_satellites.h"
 #include "figures/look_angles.h"
+#include "screens/satellite_list_screen.h"
 
 namespace orbical {
 
@@ -51,10 +52,12 @@ OtherPosition other_position(ProgramState& state) {
 
 Selection select_satellite(ProgramState& state) {
     TextConsole& console = state.console;
+    // Right under the list (row 23).
+    constexpr int prompt_row = other_satellite_row + 1;
     for (;;) {
-        console.move_cursor(23, 50);
+        console.move_cursor(prompt_row, 50);
         console.write_text("Votre choix : ");
-        console.move_cursor(23, 65);
+        console.move_cursor(prompt_row, 65);
         const std::string choice_text = console.read_line();
         const float satellite_choice = to_single(text_to_number(choice_text));
         if (is_listed(satellite_choice) || is_other(satellite_choice)) {
@@ -68,7 +71,7 @@ Selection select_satellite(ProgramState& state) {
             return Selection::position_set;
         }
         console.beep();
-        console.move_cursor(23, 1);
+        console.move_cursor(prompt_row, 1);
         console.write_line(std::string(78, ' '));
     }
 }

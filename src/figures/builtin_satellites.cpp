@@ -38,8 +38,12 @@ void place(std::string& row, int column, std::string_view text) {
 // "+19.2", "-1": the list writes each position signed, to the tenth, without a trailing ".0".
 std::string position_text(float position) {
     const long tenths = std::lround(std::fabs(double{position}) * 10.0);
-    std::string text = (position < 0.0f ? "-" : "+") + std::to_string(tenths / 10);
-    if (tenths % 10 != 0) text += "." + std::to_string(tenths % 10);
+    std::string text(1, position < 0.0f ? '-' : '+');
+    text += std::to_string(tenths / 10);
+    if (tenths % 10 != 0) {
+        text += '.';
+        text += std::to_string(tenths % 10);
+    }
     return text;
 }
 

@@ -21,7 +21,7 @@ struct BuiltinSatellite {
 };
 
 // clang-format off
-inline constexpr std::array<BuiltinSatellite, 12> builtin_satellites{{
+inline constexpr auto builtin_satellites = std::to_array<BuiltinSatellite>({
     { 1, "Intelsat 5A F15", "Allemagne/USA",             30,  60.0f},
     { 2, "DFS 1",           "Allemagne/France/Suisse",   25,  23.5f},
     { 3, "ASTRA",           "Luxembourg/Angleterre",     26,  19.2f},
@@ -34,7 +34,7 @@ inline constexpr std::array<BuiltinSatellite, 12> builtin_satellites{{
     {10, "TV-SAT 2",        "Allemagne/Autriche/Suisse", 25, -19.0f},
     {11, "Intelsat 5A F11", "Royaume Uni/USA",           29, -27.5f},
     {12, "Marco Polo 1",    "Royaume Uni",               31, -31.0f},
-}};
+});
 // clang-format on
 
 // The user names satellite n by n, and it is held in entry n - 1.

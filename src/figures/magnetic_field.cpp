@@ -77,6 +77,11 @@ MagneticField::MagneticField(double year) {
 }
 
 double MagneticField::declination(double latitude, double longitude, double height_km) const {
+    return horizontal_field(latitude, longitude, height_km).declination;
+}
+
+HorizontalField MagneticField::horizontal_field(double latitude, double longitude,
+                                                double height_km) const {
     // Geodetic to geocentric spherical coordinates.
     const double phi = latitude * to_radians;
     const double sin_phi = std::sin(phi);
@@ -141,12 +146,12 @@ double MagneticField::declination(double latitude, double longitude, double heig
     }
     east /= sin_theta;
     // The north component turned from the geocentric to the geodetic frame; the east
-    // component is the same in both, and only their ratio matters here.
+    // component is the same in both.
     // psi = geocentric latitude - geodetic latitude, from their sines and cosines.
     const double sin_psi = z / r * cos_phi - p / r * sin_phi;
     const double cos_psi = p / r * cos_phi + z / r * sin_phi;
     const double geodetic_north = north * cos_psi - down * sin_psi;
-    return std::atan2(east, geodetic_north) * to_degrees;
+    return {std::atan2(east, geodetic_north) * to_degrees, std::hypot(east, geodetic_north)};
 }
 
 }  // namespace orbical

@@ -11,6 +11,13 @@ namespace orbical {
 // a figure extrapolated past what NOAA vouches for.
 bool magnetic_model_covers(double decimal_year);
 
+// The field's part a compass feels: its direction (the declination, degrees east positive)
+// and its strength in nT. Near the magnetic poles the strength falls, and a compass with it.
+struct HorizontalField {
+    double declination;
+    double intensity;
+};
+
 // The model at one moment: its coefficients brought to that time once, so that many sites
 // on the same date cost one sum each.
 class MagneticField {
@@ -21,6 +28,8 @@ public:
     // The declination in degrees, east positive, at a geodetic latitude and longitude
     // (degrees, north and east positive) and a height above the WGS 84 ellipsoid in km.
     double declination(double latitude, double longitude, double height_km = 0.0) const;
+    HorizontalField horizontal_field(double latitude, double longitude,
+                                     double height_km = 0.0) const;
 
 private:
     // Schmidt semi-normalised and brought to the date, order by order.

@@ -13,11 +13,11 @@ void show_satellite_list_page(ProgramState& state) {
     show_plain_header(console);
     draw_satellite_list(console);
     // Choice 13 belongs to the satellite selection of the pointing sequence, not to this page.
-    console.move_cursor(22, 1);
+    console.move_cursor(other_satellite_row, 1);
     console.write_line(blanks(79));
     console.move_cursor(5, 24);
     console.write_line(" Liste des Satellites répertoriés"_cp);
-    console.move_cursor(23, 10);
+    console.move_cursor(other_satellite_row + 1, 10);
     console.write_text("Appuyez sur une touche pour revenir au Menu principal "_cp);
     wait_key(state);
     console.set_colour(colour::light_grey, colour::blue);

@@ -4,6 +4,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <span>
@@ -19,17 +20,16 @@ namespace {
 // How long the end waits for the answers to the take-over's questions, if they have not come:
 // a terminal across a slow link may still be sending them.
 constexpr auto reply_timeout = std::chrono::milliseconds(200);
+// How long a terminal asked to grow has to do it: a window is resized within a few
+// milliseconds, across a slow link within the time of a few round trips.
+constexpr auto grow_timeout = std::chrono::milliseconds(300);
+
+using Size = AnsiTerminal::Size;
 
 std::string_view environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
 }
-
-struct Size {
-    int columns;
-    int rows;
-    bool known = true;
-};
 
 // A terminal that does not tell its size is taken to be large enough, but not to be
 // exactly 80 columns wide: erasing to the end of its rows could colour cells beyond them.
@@ -49,10 +49,12 @@ bool large_enough(Size size) {
 }
 
 // A signal may come in the middle of a frame drawn with the DEC special graphics set.
+// size_back: the request for the size the terminal had before it was asked to grow.
 std::string hand_back(const TerminalStyle& style, const LocaleCharset& charset,
-                      std::optional<int> cursor_style) {
+                      std::optional<int> cursor_style, std::string_view size_back = {}) {
     std::string bytes = hand_back_sequence(style, cursor_style);
     if (!charset.utf8) bytes += sequence::ascii_set;
+    bytes += size_back;
     return bytes;
 }
 
@@ -84,7 +86,8 @@ AnsiTerminal::AnsiTerminal(SoundMode sound)
                   : nullptr),
       mode_(STDIN_FILENO, STDOUT_FILENO, hand_back(style(), charset(), std::nullopt),
             take_again_sequence(style())) {
-    const Size size = terminal_size();
+    Size size = terminal_size();
+    if (!large_enough(size) && size.known && !style().linux_console) size = ask_to_grow(size);
     send(take_over_sequence(style(), size.rows));
     if (!style().linux_console) typeahead().questions_sent(Clock::now());
     renderer().screen_cleared();
@@ -149,7 +152,27 @@ void AnsiTerminal::sound_tone(int frequency, Clock::duration duration) {
 void AnsiTerminal::replies_read(const TerminalReplies& replies) {
     if (replies.cursor_style == cursor_style_) return;
     cursor_style_ = replies.cursor_style;
-    mode_.set_hand_back(hand_back(style(), charset(), cursor_style_));
+    mode_.set_hand_back(hand_back(style(), charset(), cursor_style_, size_back_));
+}
+
+Size AnsiTerminal::ask_to_grow(Size size) {
+    const std::string grow = sequence::window_size(std::max(size.rows, screen_rows),
+                                                   std::max(size.columns, screen_columns));
+    send(grow);
+    size_back_ = sequence::window_size(size.rows, size.columns);
+    mode_.set_hand_back(hand_back(style(), charset(), cursor_style_, size_back_));
+    // Handed back at a stop, it is asked to grow again when the program continues.
+    mode_.set_take_again(take_again_sequence(style()) + grow);
+    // The resize comes as a signal, which wakes the descriptor.
+    const auto deadline = Clock::now() + grow_timeout;
+    while (!large_enough(size)) {
+        pollfd wake{mode_.wake_fd(), POLLIN, 0};
+        const int left = milliseconds_until(deadline);
+        if (left == 0 || (poll(&wake, 1, left) < 0 && errno != EINTR)) break;
+        mode_.take_redraw();
+        size = terminal_size();
+    }
+    return size;
 }
 
 void AnsiTerminal::await_replies() {

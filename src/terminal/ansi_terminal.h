@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "audio/sound_choice.h"
@@ -16,6 +17,13 @@ namespace orbical {
 
 class AnsiTerminal : public ByteTerminal {
 public:
+    // The terminal's size in cells; known false when it does not tell.
+    struct Size {
+        int columns;
+        int rows;
+        bool known = true;
+    };
+
     // Takes over the terminal on standard input and output; the destructor gives it back,
     // leaving what it shows as it is. Tones go to the sound device or to the terminal, as the
     // mode chooses.
@@ -40,6 +48,9 @@ private:
     // The hand-back made to give the cursor style back once the terminal has told it.
     void replies_read(const TerminalReplies& replies) override;
 
+    // A terminal smaller than the screen is asked once to grow to it, keeping what it has
+    // beyond; the size it then has, after a short wait for the resize.
+    Size ask_to_grow(Size size);
     // Reads, for a short while at most, the answers still on their way, so that they do not
     // reach whatever reads the terminal after the program.
     void await_replies();
@@ -52,6 +63,7 @@ private:
     Frame frame_;                      // the last frame presented
     bool fits_ = true;                 // the terminal has at least 80x25 cells
     std::optional<int> cursor_style_;  // as the hand-back gives it back
+    std::string size_back_;            // the size it had asked back at the end, if it was grown
 };
 
 }  // namespace orbical

@@ -12,6 +12,9 @@ constexpr Modifiers alt_held{.alt = true};
 constexpr Modifiers ctrl_held{.ctrl = true};
 constexpr Modifiers shift_held{.shift = true};
 constexpr int key_release = 3;  // the kitty protocol's event type of a released key
+// The markers around a bracketed paste: CSI 200 ~ and CSI 201 ~.
+constexpr int paste_start = 200;
+constexpr int paste_end = 201;
 
 void emit(Key key, KeyQueue& keys) {
     if (key.exists()) keys.push_back(key);
@@ -145,25 +148,41 @@ Key kitty_key(int code, int shifted, Modifiers mods) {
 Key tilde_sequence_key(int number, Modifiers mods) {
     if (const auto key = tilde_key(number)) return pc_key(*key, mods);
     if (number >= 57344) return kitty_key(number, 0, mods);  // kitty's keypad 5: CSI 57427 ~
-    return {};  // bracketed-paste markers 200 and 201, and keys the PC lacks
+    return {};                                               // keys the PC lacks
 }
 
 }  // namespace
 
 std::size_t KeyDecoder::feed(std::string_view bytes, KeyQueue& keys) {
     std::size_t used = 0;
-    for (; used < bytes.size() && keys.has_room(); ++used) {
-        const auto byte = static_cast<unsigned char>(bytes[used]);
+    paste_ended_ = false;
+    while (used < bytes.size() && keys.has_room()) {
+        const auto byte = static_cast<unsigned char>(bytes[used++]);
         if (!take(byte, keys)) {
             state_ = State::ground;
             take_ground(byte, keys);
         }
+        if (paste_ended_) break;
     }
     return used;
 }
 
+bool KeyDecoder::holds_sent_bytes() const {
+    switch (state_) {
+        case State::ground:
+        case State::escape:
+            return false;
+        case State::utf8:
+            return true;
+        default:
+            return sequence_length_ > 0;
+    }
+}
+
 void KeyDecoder::timeout(KeyQueue& keys) {
-    if (state_ == State::escape) {
+    if (state_ == State::utf8) {
+        refuse_character(keys);
+    } else if (state_ == State::escape) {
         emit(pc_key(NamedKey::escape, {}), keys);
     } else if ((state_ == State::csi || state_ == State::ss3 || state_ == State::string) &&
                sequence_length_ == 0) {
@@ -189,9 +208,10 @@ bool KeyDecoder::take_ground(unsigned char byte, KeyQueue& keys) {
     if (byte == escape_byte) {
         state_ = State::escape;
     } else if (byte >= 0x80 && single_byte_) {
+        // A byte that is no character of the set is a C1 control there, or no key.
         if (const char32_t c = high_bytes_[byte - 0x80u]) emit(pc_text_key(c, {}), keys);
     } else if (byte >= 0x80) {
-        start_utf8(byte, false);
+        start_utf8(byte, false, keys);
     } else if (byte == 0x7F || byte == 0x08) {
         emit(pc_key(NamedKey::backspace, {}), keys);
     } else if (byte == 0) {
@@ -202,7 +222,7 @@ bool KeyDecoder::take_ground(unsigned char byte, KeyQueue& keys) {
     return true;
 }
 
-void KeyDecoder::start_utf8(unsigned char lead, bool dropped) {
+void KeyDecoder::start_utf8(unsigned char lead, bool dropped, KeyQueue& keys) {
     const auto start = [&](int missing, unsigned value_bits, char32_t minimum) {
         state_ = State::utf8;
         utf8_dropped_ = dropped;
@@ -217,18 +237,33 @@ void KeyDecoder::start_utf8(unsigned char lead, bool dropped) {
     } else if (lead >= 0xF0 && lead <= 0xF4) {
         start(3, 0x07, 0x10000);
     } else {
-        state_ = State::ground;  // a stray continuation byte or a byte UTF-8 never uses: dropped
+        // A stray continuation byte belongs to a character already told; a byte UTF-8 never
+        // uses is a character no one can type.
+        state_ = State::ground;
+        if (lead >= 0xC0 && !dropped) emit(foreign_key, keys);
     }
 }
 
+void KeyDecoder::refuse_character(KeyQueue& keys) {
+    state_ = State::ground;
+    if (!utf8_dropped_) emit(foreign_key, keys);
+}
+
 bool KeyDecoder::take_utf8(unsigned char byte, KeyQueue& keys) {
-    if ((byte & 0xC0) != 0x80) return false;  // the character is cut short and dropped
+    if ((byte & 0xC0) != 0x80) {  // the character is cut short: no character at all
+        refuse_character(keys);
+        return false;
+    }
     utf8_value_ = (utf8_value_ << 6) | (byte & 0x3Fu);
     if (--utf8_missing_ > 0) return true;
-    state_ = State::ground;
-    if (!utf8_dropped_ && utf8_value_ >= utf8_minimum_ && utf8_value_ <= 0x10FFFF) {
-        emit(pc_text_key(utf8_value_, {}), keys);
+    // Overlong forms, surrogates and values beyond Unicode are no characters.
+    if (utf8_value_ < utf8_minimum_ || utf8_value_ > 0x10FFFF ||
+        (utf8_value_ >= 0xD800 && utf8_value_ <= 0xDFFF)) {
+        refuse_character(keys);
+        return true;
     }
+    state_ = State::ground;
+    if (!utf8_dropped_) emit(pc_text_key(utf8_value_, {}), keys);
     return true;
 }
 
@@ -258,7 +293,8 @@ bool KeyDecoder::take_escape(unsigned char byte, KeyQueue& keys) {
     // ESC and a key: that key with Alt.
     state_ = State::ground;
     if (byte >= 0x80) {
-        if (!single_byte_) start_utf8(byte, true);  // Alt and a non-ASCII character: no PC key
+        if (!single_byte_)
+            start_utf8(byte, true, keys);  // Alt and a non-ASCII character: no PC key
     } else if (byte == 0x08 || byte == 0x7F) {
         emit(pc_key(NamedKey::backspace, alt_held), keys);
     } else if (byte == '\t') {
@@ -425,7 +461,10 @@ void KeyDecoder::finish_csi(unsigned char final_byte, KeyQueue& keys) {
             emit(kitty_key(p.value(0), p.value(0, 1), mods), keys);
             return;
         case '~':
-            if (p.value(0) == 27) {  // xterm's modifyOtherKeys: CSI 27;m;code ~
+            if (p.value(0) == paste_start || p.value(0) == paste_end) {
+                in_paste_ = p.value(0) == paste_start;
+                paste_ended_ = !in_paste_;
+            } else if (p.value(0) == 27) {  // xterm's modifyOtherKeys: CSI 27;m;code ~
                 emit(kitty_key(p.value(2), 0, mods), keys);
             } else {
                 emit(tilde_sequence_key(p.value(0), mods), keys);

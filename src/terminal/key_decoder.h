@@ -32,14 +32,25 @@ public:
     }
 
     // Decodes the bytes while keys has room; every key completed by them is appended to keys,
-    // in order. Returns how many bytes were used: the rest waits for room. A sequence cut
-    // between two reads is held until the rest comes.
+    // in order. Returns how many bytes were used: the rest waits for room, or follows the end
+    // of a bracketed paste (feed stops there, so that what follows a dropped paste can be
+    // read as keys). A sequence cut between two reads is held until the rest comes.
     std::size_t feed(std::string_view bytes, KeyQueue& keys);
     // True while the start of a sequence is held (a lone Escape, or a cut sequence).
     bool pending() const { return state_ != State::ground; }
-    // No byte came for the escape timeout: a held lone Escape becomes the Escape key, an
-    // Escape with only a sequence's first character after it becomes that Alt key (ESC O is
-    // Alt+O), and anything else held is dropped.
+    // True while what is held can only have come from the terminal, not from a person's
+    // keys one by one: part of a character, or a sequence past its introducer (a reply, a
+    // report, a key sequence cut by a slow link). A lone Escape, or an introducer alone
+    // after it, may be a person's Escape or Alt key.
+    bool holds_sent_bytes() const;
+    // Between the markers of a bracketed paste.
+    bool in_paste() const { return in_paste_; }
+    // The last feed stopped at the end marker of a bracketed paste.
+    bool ended_paste() const { return paste_ended_; }
+    // No byte came for long enough: a held lone Escape becomes the Escape key, an Escape with
+    // only a sequence's first character after it becomes that Alt key (ESC O is Alt+O), part
+    // of a character is a character no one can type (the foreign key), and anything else
+    // held is dropped.
     void timeout(KeyQueue& keys);
     // What the terminal has answered so far. Once the kitty protocol is known to be on, a
     // bare CSI P is F1; until then it is st's Delete.
@@ -79,7 +90,9 @@ private:
     bool take_escape(unsigned char byte, KeyQueue& keys);
     bool take_utf8(unsigned char byte, KeyQueue& keys);
     bool take_sequence(unsigned char byte, KeyQueue& keys);
-    void start_utf8(unsigned char lead, bool dropped);
+    void start_utf8(unsigned char lead, bool dropped, KeyQueue& keys);
+    // A character cut short or malformed: the foreign key, unless Alt was held with it.
+    void refuse_character(KeyQueue& keys);
     void start_sequence(State state, unsigned char introducer);
     void add_parameter_byte(unsigned char byte);
     void finish_csi(unsigned char final_byte, KeyQueue& keys);
@@ -108,6 +121,9 @@ private:
     // The start of a device control string: enough for a DECRQSS reply.
     std::array<char, 8> string_text_{};
     std::size_t string_length_ = 0;  // one more than the room when it did not fit
+
+    bool in_paste_ = false;
+    bool paste_ended_ = false;  // the last feed stopped at a paste's end marker
 
     TerminalReplies replies_;
 };

@@ -3,6 +3,7 @@
 #include <iconv.h>
 #include <langinfo.h>
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <clocale>
@@ -95,13 +96,41 @@ std::string convert_text(const char* to, const char* from, std::string_view text
     return out;
 }
 
+bool has_c1_byte(std::string_view bytes) {
+    return std::any_of(bytes.begin(), bytes.end(), [](char byte) {
+        const auto b = static_cast<unsigned char>(byte);
+        return b >= 0x80 && b <= 0x9F;
+    });
+}
+
+// One character in ASCII: "deg" for the degree sign, elsewhere as near as the C library can
+// (e for é, << for «), or '?'.
+std::string nearest_ascii(std::string_view character) {
+    if (character == "\u00B0") return "deg";
+    return convert_text("ASCII//TRANSLIT", "UTF-8", character, false);
+}
+
 }  // namespace
 
 std::string to_locale_text(std::string_view utf8) {
     const char* codeset = other_codeset();
     if (codeset == nullptr) return std::string(utf8);
-    // What the set lacks, the C library writes as near as it can (e for é) or as '?'.
-    return convert_text((std::string(codeset) + "//TRANSLIT").c_str(), "UTF-8", utf8, false);
+    const Converter to_charset(codeset, "UTF-8");
+    if (!to_charset.valid()) return std::string(utf8);
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t start = i;
+        detail::next_utf8(utf8, i);
+        const std::string_view character = utf8.substr(start, i - start);
+        if (static_cast<unsigned char>(character[0]) < 0x80) {
+            out += character;
+        } else if (const auto bytes = to_charset(character); bytes && !has_c1_byte(*bytes)) {
+            out += *bytes;
+        } else {
+            out += nearest_ascii(character);
+        }
+    }
+    return out;
 }
 
 std::string from_locale_text(std::string_view bytes) {

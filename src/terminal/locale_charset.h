@@ -28,7 +28,9 @@ struct LocaleCharset {
 // Sets the program's locale for character types from the environment and reads it.
 LocaleCharset locale_charset();
 
-// A message for standard output or error, written in the locale's character set.
+// A message for standard output or error, written in the locale's character set. What the
+// set lacks, or has only in bytes 0x80-0x9F (which an 8-bit terminal obeys as C1 controls, as
+// it would KOI8-R's °), is written in ASCII: "deg", or the nearest letters (e for é).
 std::string to_locale_text(std::string_view utf8);
 // A text from outside (an argument, an environment variable), given in the locale's character
 // set, as UTF-8; a byte that is no character of the set is kept as it is.

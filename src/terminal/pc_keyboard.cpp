@@ -113,6 +113,16 @@ Key ctrl_text_key(char32_t c) {
     }
 }
 
+// The ordinary character of a full-width form: U+FF01-FF5E are ASCII's 33-126 and
+// U+FFE0-FFE6 the signs ¢ £ ¬ ¯ ¦ ¥ ₩.
+char32_t narrow_form(char32_t c) {
+    if (c >= 0xFF01 && c <= 0xFF5E) return c - 0xFF01 + '!';
+    static constexpr char32_t signs[] = {U'\u00A2', U'\u00A3', U'\u00AC', U'\u00AF',
+                                         U'\u00A6', U'\u00A5', U'\u20A9'};
+    if (c >= 0xFFE0 && c <= 0xFFE6) return signs[c - 0xFFE0];
+    return c;
+}
+
 }  // namespace
 
 Key pc_key(NamedKey key, Modifiers mods) {
@@ -123,6 +133,7 @@ Key pc_key(NamedKey key, Modifiers mods) {
 }
 
 int typed_character_code(char32_t c) {
+    c = narrow_form(c);
     if (c >= 32 && c < 127) return static_cast<int>(c);
     const int found = c >= 127 ? cp437_code_of(c) : -1;
     return found >= 127 ? found : -1;
@@ -136,8 +147,9 @@ Key pc_text_key(char32_t c, Modifiers mods) {
     }
     if (mods.ctrl) return ctrl_text_key(c);
     if (mods.shift && c >= 'a' && c <= 'z') c -= 'a' - 'A';
+    if (c >= 0x80 && c < 0xA0) return no_key;
     const int typed = typed_character_code(c);
-    return typed >= 0 ? char_key(typed) : no_key;
+    return typed >= 0 ? char_key(typed) : foreign_key;
 }
 
 }  // namespace orbical

@@ -115,9 +115,11 @@ void restore_flags() {
 }
 
 // Async-signal-safe: gives the terminal its state back, once, and puts the cursor at column
-// 1 of the row below the last row. From a signal's handler the bytes the terminal does not
-// take within a tenth of a second are given up.
-void hand_back(int when, bool from_signal) {
+// 1 of the row below the last row. The bytes the terminal does not take within a tenth of a
+// second are given up, at the end as in a signal's handler: a terminal that has stopped
+// reading (its flow control off) cannot hold the program, nor the signals blocked meanwhile.
+// drop_typed: the keys typed and not read are dropped rather than given to the shell.
+void hand_back(bool drop_typed) {
     if (!shared.raw_mode) return;
     shared.raw_mode = 0;
     char bytes[sizeof shared.hand_back + 24];
@@ -132,12 +134,11 @@ void hand_back(int when, bool from_signal) {
     while (count > 0) bytes[n++] = digits[--count];
     for (const char c : {';', '1', 'H', '\n'})
         bytes[n++] = c;  // the line feed scrolls at the bottom
-    if (from_signal)
-        write_briefly(shared.output_fd, bytes, n);
-    else
-        write_all(shared.output_fd, bytes, n);
+    write_briefly(shared.output_fd, bytes, n);
     restore_flags();
-    tcsetattr(shared.input_fd, when, &shared.saved);
+    // Not TCSAFLUSH, which waits for the output to drain, however long the terminal takes.
+    tcsetattr(shared.input_fd, TCSANOW, &shared.saved);
+    if (drop_typed) tcflush(shared.input_fd, TCIFLUSH);
 }
 
 void take_raw_mode() {
@@ -168,19 +169,19 @@ void on_signal(int signal, siginfo_t* info, void*) {
         case Kind::ending:
             // Handed back, then the signal again under its usual disposition: it arrives when
             // this handler returns and ends the program with the usual status.
-            hand_back(TCSANOW, true);
+            hand_back(false);
             restore_previous(signal);
             raise(signal);
             break;
         case Kind::crash:
-            hand_back(TCSANOW, true);
+            hand_back(false);
             restore_previous(signal);
             // A fault comes back by itself when the instruction runs again; a signal that
             // was sent (kill, abort) is sent again.
             if (info == nullptr || info->si_code <= 0) raise(signal);
             break;
         case Kind::stop: {
-            hand_back(TCSANOW, true);
+            hand_back(false);
             struct sigaction ours {};
             sigaction(signal, &h.previous, &ours);
             sigset_t stop, old_mask;
@@ -311,7 +312,7 @@ TerminalMode::~TerminalMode() {
     const HandledSignalsBlocked blocked;
     shared.owned = 0;
     // Keys typed after the end belong to no one: dropped rather than given to the shell.
-    hand_back(TCSAFLUSH, false);
+    hand_back(true);
     for (int signal = 1; signal < NSIG; ++signal) {
         Handled& h = handled[static_cast<std::size_t>(signal)];
         if (h.installed) sigaction(signal, &h.previous, nullptr);
@@ -327,6 +328,13 @@ void TerminalMode::set_hand_back(std::string_view bytes) {
         throw std::length_error("séquence du terminal trop longue");
     const HandledSignalsBlocked blocked;
     copy_into(shared.hand_back, shared.hand_back_length, bytes);
+}
+
+void TerminalMode::set_take_again(std::string_view bytes) {
+    if (bytes.size() > sizeof shared.take_again)
+        throw std::length_error("terminal sequence too long");
+    const HandledSignalsBlocked blocked;
+    copy_into(shared.take_again, shared.take_again_length, bytes);
 }
 
 void TerminalMode::set_last_row(int row) {

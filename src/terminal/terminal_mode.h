@@ -1,10 +1,9 @@
 // Raw mode on the terminal, and the terminal handed back on every way out: the destructor,
 // every signal whose default is to end the program (handed back, then the program dies of
 // the signal as it would have), a stop from outside (handed back while stopped, taken again
-// on continuing), and crashes, best effort. A handler never waits long on a terminal that
-// does not read. For the run the terminal blocks (a non-blocking one is made blocking and
-// left non-blocking again at the end). Only one may exist at a time: signal handlers reach
-// it.
+// on continuing), and crashes, best effort. Neither a handler nor the end waits long on a
+// terminal that does not read. For the run the terminal blocks (a non-blocking one is made blocking
+// and left non-blocking again at the end). Only one may exist at a time: signal handlers reach it.
 #pragma once
 
 #include <cstddef>
@@ -28,6 +27,8 @@ public:
     // New bytes for giving the terminal its state back, once it has told more about itself
     // (at most 128, as above).
     void set_hand_back(std::string_view hand_back);
+    // New bytes for setting it up again after a stop (at most 32, as above).
+    void set_take_again(std::string_view take_again);
     // The row of the screen's cursor: the terminal's cursor goes to the row below it when
     // the terminal is handed back, as a line end would.
     void set_last_row(int row);

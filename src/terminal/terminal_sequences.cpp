@@ -77,6 +77,9 @@ std::string delete_lines(int count) {
 std::string insert_lines(int count) {
     return csi(count, 'L');
 }
+std::string window_size(int rows, int columns) {
+    return "\x1b[8;" + std::to_string(rows) + ';' + std::to_string(columns) + 't';
+}
 
 std::string cursor_position(int row, int column) {
     if (column == 1) return row == 1 ? "\x1b[H" : "\x1b[" + std::to_string(row) + 'H';
@@ -123,7 +126,7 @@ std::string whole_screen(std::string_view body) {
 }  // namespace sequence
 
 std::string take_again_sequence(const TerminalStyle& style) {
-    return style.linux_console ? "" : "\x1b[>1u";
+    return style.linux_console ? "" : "\x1b[>1u\x1b[?2004h";
 }
 
 std::string take_over_sequence(const TerminalStyle& style, int rows) {
@@ -145,7 +148,7 @@ std::string hand_back_sequence(const TerminalStyle& style, std::optional<int> cu
         out += sequence::show_cursor;
         return out;
     }
-    out += "\x1b[<u";
+    out += "\x1b[<u\x1b[?2004l";
     out += sequence::show_cursor;
     if (cursor_style) out += sequence::cursor_shape(*cursor_style, false);
     return out;

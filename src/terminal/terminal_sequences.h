@@ -45,6 +45,9 @@ std::string delete_lines(int count);
 std::string insert_lines(int count);
 std::string cursor_position(int row, int column);
 std::string scroll_region(int top, int bottom);
+// The terminal's window asked to take that many rows and columns of text (xterm's window
+// operation, which VTE, Konsole and xterm-like terminals obey; others ignore it).
+std::string window_size(int rows, int columns);
 // The colours set: one or both of the colour parameters below, joined.
 std::string set_colours(std::string_view parameters);
 // A PC colour (0-15) as the foreground or background parameter of the colour sequence: the
@@ -65,13 +68,14 @@ std::string whole_screen(std::string_view body);
 std::string take_over_sequence(const TerminalStyle& style, int rows);
 
 // Setting the terminal up, at the start and again when the program continues after a stop:
-// the kitty keyboard protocol's disambiguation pushed (terminals without it ignore it). The
+// the kitty keyboard protocol's disambiguation pushed (terminals without it ignore it), and
+// pastes bracketed by markers, so that a paste the program drops is one burst to its end. The
 // keypad stays in numeric mode: in application mode rxvt-unicode sends its cursor keys in
 // the keypad's digit forms, and the Linux console its digits.
 std::string take_again_sequence(const TerminalStyle& style);
 
 // Handing back the terminal's state, not its contents: synchronized output ended, default
-// colours, the keyboard protocol popped, the cursor shown and
+// colours, the keyboard protocol popped, pastes no longer bracketed, the cursor shown and
 // then (so that GNU screen's own showing does not undo it) given back the style the terminal
 // told at the start; none is sent when it did not tell, as DECSCUSR has no "your default".
 // On the Linux console, its default cursor and bell. The caller then puts the cursor on the

@@ -6,16 +6,19 @@
 namespace orbical {
 
 void Typeahead::take_in(const InputSource& read, Clock::time_point now) {
+    end_burst_after_pause(now);
+    drop_burst(read, now);
+    if (dropping_) return;
+    decode_held();  // what follows a dropped paste's end
     // Hardly more bytes than keys have room, a key being one byte at least: the rest stays in
     // the terminal's buffer.
     while (wants_input() && read_held(read, now, std::max(keys_.room(), least_read)).size > 0)
         decode_held();
-    // Everything that came has found room: a burst of dropped keys, if any, is over.
-    if (wants_input()) dropping_ = false;
 }
 
 std::optional<Typeahead::Clock::time_point> Typeahead::pause_deadline() const {
     if (!decoder_.pending() || !wants_input()) return std::nullopt;
+    if (decoder_.holds_sent_bytes()) return last_byte_ + rest_wait;
     const Clock::time_point deadline = last_byte_ + escape_timeout;
     if (replies_due_until_ && !decoder_.replies().complete)
         return std::max(deadline, *replies_due_until_);
@@ -23,8 +26,11 @@ std::optional<Typeahead::Clock::time_point> Typeahead::pause_deadline() const {
 }
 
 void Typeahead::note_time(Clock::time_point now) {
-    if (const auto deadline = pause_deadline(); deadline && now >= *deadline)
-        decoder_.timeout(keys_);
+    if (const auto deadline = pause_deadline(); deadline && now >= *deadline) {
+        KeyQueue dropped;
+        decoder_.timeout(dropping_ ? dropped : keys_);
+    }
+    end_burst_after_pause(now);
 }
 
 std::optional<Key> Typeahead::take() {
@@ -35,21 +41,36 @@ std::optional<Key> Typeahead::take() {
 
 bool Typeahead::refuse(const InputSource& read, Clock::time_point now) {
     take_in(read, now);
-    if (keys_.has_room()) return false;  // every key that waits is in the buffer
+    if (dropping_ || keys_.has_room()) return false;  // every key that waits is in the buffer
     if (held_size_ == 0 && read_held(read, now).size == 0) return false;
-    drop_waiting(read, now);
-    const bool starts_burst = !dropping_;
     dropping_ = true;
-    return starts_burst;
+    drop_burst(read, now);
+    return true;
 }
 
 void Typeahead::drop_waiting(const InputSource& read, Clock::time_point now) {
+    dropping_ = false;  // everything goes, to a paste's end and beyond
     do discard_held();
     while (read_held(read, now).size > 0);
-    // A pause after the last of them ends a sequence of theirs: dropped too.
     if (std::exchange(pause_after_held_, false) && decoder_.pending()) {
         KeyQueue dropped;
         decoder_.timeout(dropped);
+    }
+}
+
+void Typeahead::end_burst_after_pause(Clock::time_point now) {
+    const auto pause = decoder_.in_paste() ? rest_wait : burst_pause;
+    if (dropping_ && now - last_byte_ >= pause) dropping_ = false;
+}
+
+void Typeahead::drop_burst(const InputSource& read, Clock::time_point now) {
+    while (dropping_ && (held_size_ > 0 || read_held(read, now).size > 0)) {
+        discard_held();
+        // A pause after the last of them (the page tells it) ends the burst.
+        if (held_size_ == 0 && pause_after_held_) {
+            pause_after_held();
+            dropping_ = false;
+        }
     }
 }
 
@@ -64,13 +85,12 @@ InputRead Typeahead::read_held(const InputSource& read, Clock::time_point now, s
 }
 
 void Typeahead::decode_held() {
-    const std::size_t used = decoder_.feed({held_.data() + held_first_, held_size_}, keys_);
-    held_first_ += used;
-    held_size_ -= used;
-    if (held_size_ == 0 && pause_after_held_ && keys_.has_room()) {
-        pause_after_held_ = false;
-        if (decoder_.pending()) decoder_.timeout(keys_);
+    while (held_size_ > 0 && keys_.has_room()) {
+        const std::size_t used = decoder_.feed({held_.data() + held_first_, held_size_}, keys_);
+        held_first_ += used;
+        held_size_ -= used;
     }
+    if (held_size_ == 0 && keys_.has_room()) pause_after_held();
 }
 
 void Typeahead::discard_held() {
@@ -79,7 +99,19 @@ void Typeahead::discard_held() {
         const std::size_t used = decoder_.feed({held_.data() + held_first_, held_size_}, dropped);
         held_first_ += used;
         held_size_ -= used;
+        if (dropping_ && decoder_.ended_paste()) {
+            dropping_ = false;
+            return;
+        }
     }
+}
+
+void Typeahead::pause_after_held() {
+    if (!pause_after_held_) return;
+    pause_after_held_ = false;
+    if (!decoder_.pending()) return;
+    KeyQueue dropped;
+    decoder_.timeout(dropping_ ? dropped : keys_);
 }
 
 }  // namespace orbical

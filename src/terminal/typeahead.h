@@ -3,7 +3,9 @@
 // read only while the keys have room, and for hardly more bytes than that, so a burst (a paste,
 // keys sent by a script) waits in the terminal's own buffer and arrives whole, however long.
 // Keys are dropped only where the PC drops them: when the program refuses a key while more
-// keys wait than the buffer holds. Pure: the terminal hands it a way to read, and the time.
+// keys wait than the buffer holds. What keeps coming after that without a pause (the rest of
+// a paste, which a pseudo-terminal hands over a few kilobytes at a time) belongs to the same
+// burst and is read and dropped too. Pure: the terminal hands it a way to read, and the time.
 #pragma once
 
 #include <array>
@@ -43,9 +45,16 @@ public:
     // key.
     static constexpr auto escape_timeout = std::chrono::milliseconds(25);
     // How long the answers to the questions put to the terminal may take. Until they have
-    // come, a sequence held waits for its rest that long, so that an answer cut by a pause is
-    // not read as keys.
+    // come, a lone Escape held waits that long for the rest of an answer, so that an answer
+    // cut by a pause right after its Escape is not read as keys.
     static constexpr auto reply_wait = std::chrono::seconds(1);
+    // How long part of a character, or a sequence past its introducer (which only the
+    // terminal sends: an answer, a report, a key on a slow link), waits for its rest, at any
+    // time. A character still cut then is a key no one can type, refused as such.
+    static constexpr auto rest_wait = std::chrono::seconds(1);
+    // The pause that ends a burst of dropped keys: what comes sooner belongs to it. Within a
+    // bracketed paste only the end marker, or a pause as long as a rest may take, ends it.
+    static constexpr auto burst_pause = std::chrono::milliseconds(50);
 
     // Text is read in that character set from now on rather than as UTF-8.
     void read_single_byte(const KeyDecoder::SingleByteCharset& high_bytes) {
@@ -56,9 +65,11 @@ public:
     // The terminal was asked about itself; the device attributes it answers last.
     void questions_sent(Clock::time_point now) { replies_due_until_ = now + reply_wait; }
 
-    // Reading the terminal is worth it: the keys have room and no byte read waits for it.
-    bool wants_input() const { return held_size_ == 0 && keys_.has_room(); }
-    // Reads what the terminal has sent while the keys have room, and decodes it.
+    // Reading the terminal is worth it: the keys have room and no byte read waits for it, or
+    // a burst is being dropped.
+    bool wants_input() const { return dropping_ || (held_size_ == 0 && keys_.has_room()); }
+    // Reads what the terminal has sent while the keys have room, and decodes it; while a
+    // burst is dropped, reads and drops what it has sent.
     void take_in(const InputSource& read, Clock::time_point now);
     // When a held sequence is taken as it stands if no byte comes; nothing when none is held,
     // or bytes read wait to be decoded.
@@ -72,19 +83,28 @@ public:
     std::optional<Key> take();
 
     // The program refused a key (with the bell or a tone). When more keys wait than the
-    // buffer holds, those beyond it are read and dropped, as the PC's keyboard drops them;
-    // true when that starts a burst of dropped keys, which one bell tells.
+    // buffer holds, those beyond it are read and dropped, as the PC's keyboard drops them,
+    // and so is what comes after them until a pause; true when that starts a burst of dropped
+    // keys, which one bell tells.
     bool refuse(const InputSource& read, Clock::time_point now);
     // Reads all the terminal has sent and drops its keys; what it answered is still noted.
     void drop_waiting(const InputSource& read, Clock::time_point now);
 
 private:
+    // A burst being dropped ends at a pause.
+    void end_burst_after_pause(Clock::time_point now);
+    // Reads and drops what comes while the burst goes on.
+    void drop_burst(const InputSource& read, Clock::time_point now);
     // Reads at most that many bytes into the held ones, which must all have been decoded.
     InputRead read_held(const InputSource& read, Clock::time_point now,
                         std::size_t most = read_size);
     void decode_held();
-    // Decodes the bytes held and drops their keys.
+    // Decodes the bytes held and drops their keys; while a burst is dropped, only up to the
+    // end of a bracketed paste, which ends the burst.
     void discard_held();
+    // A pause followed the bytes held, all decoded: a sequence held is taken as it stands,
+    // its keys dropped with a burst.
+    void pause_after_held();
 
     KeyDecoder decoder_;
     KeyQueue keys_;

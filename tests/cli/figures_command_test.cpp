@@ -35,7 +35,12 @@ struct Written {
 };
 Written run(const std::vector<std::string_view>& arguments, std::string_view input = {},
             CivilDate today = {2026, 6, 21}) {
-    const auto reply = reply_to_command_line(arguments, {today, input});
+    // One zone known: two hours east of UTC all year.
+    const auto zones = [](std::string_view name) -> std::optional<MomentZone> {
+        if (name != "Test/Est2") return std::nullopt;
+        return MomentZone{name, [](double) { return 7200L; }};
+    };
+    const auto reply = reply_to_command_line(arguments, {today, input, zones});
     EXPECT_TRUE(reply.has_value());
     Written w{{}, {}, reply->status};
     (reply->stream == CommandLineReply::Stream::output ? w.output : w.error) = reply->text;
@@ -104,9 +109,10 @@ const Case cases[] = {
     {"csv header",
      {"--site", "-100,35", "--satellite", "-90", "--format", "csv"},
      "",
-     "azimuth,azimuth_from_south,magnetic_azimuth,declination,magnetic_model,elevation,"
-     "below_horizon,skew,range_km,bracket_elevation,sun_times,screen_azimuth,"
-     "screen_elevation\n162.9,17.1,",
+     "azimuth,azimuth_from_south,magnetic_azimuth,declination,magnetic_model,magnetic_note,"
+     "horizontal_field_nt,compass_unreliable,elevation,below_horizon,skew,range_km,"
+     "bracket_elevation,sun_times,sun_elevations,sun_shadow_usable,sun_nearest_dates,"
+     "screen_azimuth,screen_elevation,screen_below_horizon\n162.9,17.1,",
      "",
      0},
     {"offset dish",
@@ -124,7 +130,27 @@ const Case cases[] = {
     {"below the horizon is a result",
      {"--site", "6,48", "--satellite", "-120"},
      "",
-     "Le satellite se trouve sous l'horizon!!\n",
+     "° : le satellite est sous l'horizon, il n'est pas visible d'ici\n",
+     "",
+     0},
+    {"below the horizon, the screen's own words",
+     {"--site", "6,48", "--satellite", "-120"},
+     "",
+     ", « Le satellite se trouve sous l'horizon!! »\n",
+     "",
+     0},
+    // On the equator 80.5 degrees from the satellite: 0.8 degrees up, under the screen's one.
+    {"less than a degree up",
+     {"--site", "0,0", "--satellite", "80.5"},
+     "",
+     "Élévation         : 0.8° : moins d'un degré au-dessus de l'horizon, le satellite n'est "
+     "pas visible d'ici\n",
+     "",
+     0},
+    {"less than a degree up in json: no elevation on the screen",
+     {"--site", "0,0", "--satellite", "80.5", "--format", "json"},
+     "",
+     "\"screen_elevation\":null,\"screen_below_horizon\":true}",
      "",
      0},
     {"below the horizon in json",
@@ -139,6 +165,105 @@ const Case cases[] = {
      "date 2030-01-01",
      "",
      0},
+    {"a date before the model: all but the compass",
+     {"--site", "2,48", "--satellite", "19.2", "--date", "2024-12-31"},
+     "",
+     "Déclinaison       : inconnue (modèle magnétique WMM2025 valable du 2025-01-01 au "
+     "2030-01-01)\nAzimut magnétique : inconnu, faute de déclinaison\nÉlévation ",
+     "",
+     0},
+    {"a date after the model in json",
+     {"--site", "2,48", "--satellite", "19.2", "--date", "2030-01-02", "--format", "json"},
+     "",
+     "\"magnetic_azimuth\":null,\"declination\":null,\"magnetic_model\":\"WMM2025\","
+     "\"magnetic_note\":\"modèle magnétique WMM2025 valable du 2025-01-01 au 2030-01-01\",",
+     "",
+     0},
+    {"a bearing that rounds to a full turn is north",
+     {"--site", "10,-30", "--satellite", "9.99", "--format", "json"},
+     "",
+     "{\"azimuth\":0.0,\"azimuth_from_south\":180.0,",
+     "",
+     0},
+    {"south of the equator, from north",
+     {"--site", "18.42E,33.92S", "--satellite", "5W"},
+     "",
+     "° à l'ouest du nord)\n",
+     "",
+     0},
+    {"the letters let the latitude come first",
+     {"--site", "48.85N,2.35E", "--satellite", "19.2"},
+     "",
+     "Lieu de l'antenne : longitude 2.35° E, latitude 48.85° N\n",
+     "",
+     0},
+    {"blanks after the comma and degree signs",
+     {"--site", "2.35, 48.85°", "--satellite", "19.2°"},
+     "",
+     "Lieu de l'antenne : longitude 2.35° E, latitude 48.85° N\nSatellite         : 19.2° E",
+     "",
+     0},
+    {"a longitude counted east",
+     {"--site", "357.65,48.85", "--satellite", "19.2"},
+     "",
+     "longitude 357.65° E",
+     "",
+     0},
+    {"a format in capitals",
+     {"--site", "-100,35", "--satellite", "-90", "--format", "JSON"},
+     "",
+     textbook_json,
+     "",
+     0},
+    {"without the sun",
+     {"--site", "-100,35", "--satellite", "-90", "--no-sun"},
+     "",
+     "Distance          : 37215 km\nÉcran de résultats",
+     "",
+     0},
+    {"without the sun in json",
+     {"--site", "-100,35", "--satellite", "-90", "--no-sun", "--format", "json"},
+     "",
+     "\"sun_times\":[],\"sun_elevations\":[],",
+     "",
+     0},
+    {"the sun in a time zone",
+     {"--site", "-100,35", "--satellite", "-90", "--tz", "Test/Est2", "--format", "json"},
+     "",
+     ":00+02:00\"],",
+     "",
+     0},
+    {"the sun in a time zone, as a person reads it",
+     {"--site", "-100,35", "--satellite", "-90", "--tz", "Test/Est2"},
+     "",
+     " UTC+02:00, soleil à ",
+     "",
+     0},
+    // The sun at noon 77 degrees up, due south of a site at 10 N in October.
+    {"a sun too high for a shadow",
+     {"--site", "-60,10", "--satellite", "-60", "--date", "2026-10-01"},
+     "",
+     "\n                    (trop haut : l'ombre est trop courte pour servir)\n",
+     "",
+     0},
+    {"a day without the sun at the bearing names the nearest",
+     {"--site", "166.45E,22.27S", "--satellite", "140E", "--date", "2027-01-02"},
+     "",
+     "Soleil dans l'axe : jamais ce jour-là\n                    jours les plus proches : le ",
+     "",
+     0},
+    {"a compass of no use near the magnetic pole",
+     {"--site", "135.5,-64", "--satellite", "140", "--date", "2026-01-01"},
+     "",
+     "(à la boussole, peu fiable : le champ horizontal n'est que de ",
+     "",
+     0},
+    {"a compass of no use, in json",
+     {"--site", "135.5,-64", "--satellite", "140", "--date", "2026-01-01", "--format", "json"},
+     "",
+     ",\"compass_unreliable\":true,",
+     "",
+     0},
     {"help among figures options",
      {"--site", "-100,35", "--help"},
      "",
@@ -150,7 +275,8 @@ const Case cases[] = {
      {"--site", "2,95", "--satellite", "19.2"},
      "",
      "",
-     "orbical : latitude « 95 » hors limites : elle est comprise entre -90 et 90 degrés.\n",
+     "orbical : latitude « 95 » hors limites : elle est comprise entre -90 et 90 degrés ; "
+     "l'ordre est longitude puis latitude.\n",
      1},
     {"latitude beyond the pole by its letter",
      {"--site", "2,90.5S", "--satellite", "19.2"},
@@ -158,19 +284,25 @@ const Case cases[] = {
      "",
      "orbical : latitude « 90.5S » hors limites : elle est comprise entre -90 et 90 degrés.\n",
      1},
-    {"a date before the model",
-     {"--site", "2,48", "--satellite", "19.2", "--date", "2024-12-31"},
+    {"a longitude past a turn",
+     {"--site", "370,48", "--satellite", "19.2"},
      "",
      "",
-     "orbical : date « 2024-12-31 » hors de la période du modèle magnétique WMM2025 (2025.0 à "
-     "2030.0).\n",
+     "orbical : longitude « 370 » hors limites : elle est comprise entre -180 et 180 degrés "
+     "(ou entre 0 et 360 vers l'est).\n",
      1},
-    {"a date after the model",
-     {"--site", "2,48", "--satellite", "19.2", "--date", "2030-01-02"},
+    {"an orbital position far beyond",
+     {"--site", "2,48", "--satellite", "1e30"},
      "",
      "",
-     "orbical : date « 2030-01-02 » hors de la période du modèle magnétique WMM2025 (2025.0 à "
-     "2030.0).\n",
+     "orbical : position orbitale « 1e30 » : ce n'est pas un nombre décimal" + usage_hint,
+     2},
+    {"a position past 180 west",
+     {"--site", "2,48", "--satellite", "-190"},
+     "",
+     "",
+     "orbical : position orbitale « -190 » hors limites : elle est comprise entre -180 et 180 "
+     "degrés (ou entre 0 et 360 vers l'est).\n",
      1},
     {"a day that does not exist",
      {"--site", "2,48", "--satellite", "19.2", "--date", "2027-02-29"},
@@ -182,8 +314,15 @@ const Case cases[] = {
      {"--site", "2,48", "--satellite", "19.2", "--offset", "90"},
      "",
      "",
-     "orbical : angle d'offset « 90 » hors limites : il est compris entre -90 et 90 "
-     "degrés.\n",
+     "orbical : angle d'offset « 90 » hors limites : il est compris entre 0 et 45 degrés (0 "
+     "pour une antenne à foyer centré).\n",
+     1},
+    {"a negative offset",
+     {"--site", "2,48", "--satellite", "19.2", "--offset", "-5"},
+     "",
+     "",
+     "orbical : angle d'offset « -5 » hors limites : il est compris entre 0 et 45 degrés (0 "
+     "pour une antenne à foyer centré).\n",
      1},
     {"a latitude that is not a number",
      {"--site", "2,4x", "--satellite", "19.2"},
@@ -195,7 +334,26 @@ const Case cases[] = {
      {"--site", "2,48", "--satellite", "19,2"},
      "",
      "",
-     "orbical : position orbitale « 19,2 » : ce n'est pas un nombre décimal" + usage_hint,
+     "orbical : position orbitale « 19,2 » : ce n'est pas un nombre décimal ; le séparateur "
+     "décimal est le point : 19.2" +
+         usage_hint,
+     2},
+    {"decimal commas in the site",
+     {"--site", "2,35,48,85", "--satellite", "19.2"},
+     "",
+     "",
+     "orbical : site « 2,35,48,85 » : le séparateur décimal est le point : 2.35,48.85" + usage_hint,
+     2},
+    {"a long value is cut",
+     {"--site", "2,48", "--satellite",
+      std::string_view("1234567890123456789012345678901234567890"
+                       "12345678901234567890123456789012345678"
+                       "90x")},
+     "",
+     "",
+     "orbical : position orbitale « 1234567890123456789012345678901234567890123456789012345678"
+     "9012345678901234567890… » : ce n'est pas un nombre décimal" +
+         usage_hint,
      2},
     {"a sign and a letter",
      {"--site", "-2W,48", "--satellite", "19.2"},
@@ -243,7 +401,20 @@ const Case cases[] = {
      {"--satellite", "19.2", "--site"},
      "",
      "",
-     "orbical : l'option --site demande une valeur" + usage_hint,
+     "orbical : il manque la valeur de --site" + usage_hint,
+     2},
+    {"an option before another's value",
+     {"--site", "--satellite", "19.2"},
+     "",
+     "",
+     "orbical : il manque la valeur de --site" + usage_hint,
+     2},
+    {"an unknown time zone",
+     {"--site", "2,48", "--satellite", "19.2", "--tz", "Mars/Olympus"},
+     "",
+     "",
+     "orbical : fuseau horaire « Mars/Olympus » inconnu de la base des fuseaux du système "
+     "(Europe/Paris, Pacific/Noumea…).\n",
      2},
     {"an option given twice",
      {"--site", "2,48", "--site", "3,48", "--satellite", "19.2"},
@@ -295,24 +466,91 @@ const Case cases[] = {
      "orbical : --list s'emploie seul, avec --format au plus" + usage_hint,
      2},
 
-    {"batch: every line good", {"--batch"}, "-100,35,-90\n-100,35,-90,25\n", textbook_json, "", 0},
+    {"batch: every line good, each record with its input",
+     {"--batch"},
+     "-100,35,-90\n-100,35,-90,25\n",
+     "{\"line\":1,\"longitude\":-100,\"latitude\":35,\"position\":-90,\"date\":\"2026-06-21\","
+     "\"offset\":null,\"azimuth\":162.9,\"azimuth_from_south\":17.1,",
+     "",
+     0},
+    {"batch: a line's offset in its record",
+     {"--batch"},
+     "-100,35,-90,25\n",
+     "\"offset\":25,\"azimuth\":162.9,",
+     "",
+     0},
     {"batch: a bad line among good ones",
      {"--batch"},
      "-100,35,-90\n1,95,3\nabc\n-100, 35 , -90 \r\n,,\n",
-     textbook_json,
+     "{\"line\":2,\"longitude\":1,\"latitude\":95,\"position\":3,\"date\":\"2026-06-21\","
+     "\"offset\":null,\"error\":{\"code\":\"latitude_out_of_range\",\"message\":\"latitude « 95 » "
+     "hors limites : elle est comprise entre -90 et 90 degrés ; l'ordre est longitude puis "
+     "latitude\"}}\n{\"line\":3,",
      "orbical : ligne 2 : latitude « 95 » hors limites : elle est comprise entre -90 et 90 "
-     "degrés.\n"
+     "degrés ; l'ordre est longitude puis latitude.\n"
      "orbical : ligne 3 : « abc » : une ligne s'écrit lon,lat,pos ou lon,lat,pos,offset.\n"
      "orbical : ligne 5 : longitude «  » : ce n'est pas un nombre décimal.\n",
      1},
     {"batch: a line's offset", {"--batch", "--format", "csv"}, "-100,35,-90,25\n", ",23.0,", "", 0},
+    {"batch: csv records carry their input and an error column",
+     {"--batch", "--format", "csv"},
+     "-100,35,-90\n2,4x,19.2\n",
+     "line,longitude,latitude,position,date,offset,azimuth,",
+     "orbical : ligne 2 : latitude « 4x » : ce n'est pas un nombre décimal.\n",
+     1},
+    {"batch: a refused csv record names its error in the last column",
+     {"--batch", "--format", "csv"},
+     "2,4x,19.2\n",
+     // After the date: the offset's cell, the twenty figures' cells, then the error's.
+     "\n1,2,,19.2,2026-06-21" + std::string(22, ',') +
+         "latitude « 4x » : ce n'est pas un nombre décimal\n",
+     "orbical : ligne 1 : latitude « 4x » : ce n'est pas un nombre décimal.\n",
+     1},
+    {"batch: blank lines, comments, a header and a byte-order mark",
+     {"--batch"},
+     "\xEF\xBB\xBF# Paris\nLongitude,Latitude,Position\n\n  \n# the textbook\n-100,35,-90\n",
+     "{\"line\":6,\"longitude\":-100,\"latitude\":35,",
+     "",
+     0},
+    {"batch: columns named in another order, with a date and quoted fields",
+     {"--batch"},
+     "date,lat,lon,pos\n2026-06-21,\"35\",\"-100\",-90\n",
+     "{\"line\":2,\"longitude\":-100,\"latitude\":35,\"position\":-90,\"date\":\"2026-06-21\","
+     "\"offset\":null,\"azimuth\":162.9,",
+     "",
+     0},
+    {"batch: a line's own date",
+     {"--batch", "--date", "2027-01-01"},
+     "longitude,latitude,position,date\n-100,35,-90,2026-03-20\n-100,35,-90,\n",
+     "\"date\":\"2026-03-20\",",
+     "",
+     0},
+    {"batch: a header with an unknown column stops it",
+     {"--batch"},
+     "lon,lat,pos,hauteur\n-100,35,-90,3\n",
+     "",
+     "orbical : ligne 1 : colonne « hauteur » inconnue : longitude, latitude, position, date "
+     "ou offset.\n",
+     2},
     {"batch: a date outside the model for every line",
      {"--batch", "--date", "2031-06-01"},
      "-100,35,-90\n",
+     "\"declination\":null,",
      "",
-     "orbical : ligne 1 : date « 2031-06-01 » hors de la période du modèle "
-     "magnétique WMM2025 (2025.0 à 2030.0).\n",
-     1},
+     0},
+    {"batch: a bad offset for every line, told once",
+     {"--batch", "--offset", "50"},
+     "-100,35,-90\n-100,35,-90\n",
+     "",
+     "orbical : angle d'offset « 50 » hors limites : il est compris entre 0 et 45 degrés (0 pour "
+     "une antenne à foyer centré).\n",
+     2},
+    {"batch: a day that does not exist for every line, told once",
+     {"--batch", "--date", "2027-02-29"},
+     "-100,35,-90\n",
+     "",
+     "orbical : date « 2027-02-29 » : ce jour n'existe pas.\n",
+     2},
 };
 
 class FiguresCommandLine : public ::testing::TestWithParam<Case> {};
@@ -368,9 +606,11 @@ TEST(FiguresCommandLine, TakesTodayWithoutADate) {
                                                 "-90",    "--format", "json"};
     EXPECT_NE(run(site, {}, {2027, 3, 20}).output.find("\"sun_times\":[\"2027-03-20T"),
               std::string::npos);
-    EXPECT_EQ(run(site, {}, {2031, 1, 1}).error,
-              "orbical : date « 2031-01-01 » hors de la période du modèle magnétique WMM2025 "
-              "(2025.0 à 2030.0).\n");
+    // Past the magnetic model: the figures but the compass's, and no error.
+    const Written later = run(site, {}, {2031, 1, 1});
+    EXPECT_NE(later.output.find("\"sun_times\":[\"2031-01-01T"), std::string::npos);
+    EXPECT_NE(later.output.find("\"declination\":null"), std::string::npos);
+    EXPECT_EQ(later.error, "");
 }
 
 // Standard input is read for a sound batch only: a refused command line or --help answers at
@@ -388,15 +628,20 @@ TEST(FiguresCommandLine, ReadsStandardInputForTheBatchOnly) {
     EXPECT_FALSE(reads_standard_input({"--site", "2,48", "--satellite", "3"}));
 }
 
-// One output line for each good input line, in order: the batch keeps the input's order.
-TEST(FiguresCommandLine, BatchWritesALineForEachGoodLineInOrder) {
+// One record for each input line, in order, a refused one among them: a script matches
+// answers to sites by their line numbers.
+TEST(FiguresCommandLine, BatchWritesARecordForEachLineInOrder) {
     const Written w = run(std::vector<std::string_view>{"--batch"},
                           "-100,35,-90\n1,95,3\n6,48,-120\n-100,35,-90");
     const std::vector<std::string> lines = split(w.output, '\n');
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0].rfind(textbook_json, 0), 0u);
-    EXPECT_NE(lines[1].find("\"below_horizon\":true"), std::string::npos);
-    EXPECT_EQ(lines[2], lines[0]);
+    ASSERT_EQ(lines.size(), 4u);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i].rfind("{\"line\":" + std::to_string(i + 1) + ",", 0), 0u) << lines[i];
+    EXPECT_NE(lines[0].find(textbook_json.substr(1)), std::string::npos);
+    EXPECT_NE(lines[1].find("\"error\":{\"code\":\"latitude_out_of_range\""), std::string::npos);
+    EXPECT_NE(lines[2].find("\"below_horizon\":true"), std::string::npos);
+    EXPECT_EQ(lines[3].substr(lines[3].find(",\"longitude")),
+              lines[0].substr(lines[0].find(",\"longitude")));
     EXPECT_EQ(w.status, 1);
 }
 

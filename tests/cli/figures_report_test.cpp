@@ -19,13 +19,15 @@ TEST(FiguresJson, GivesTheFiguresAsOneObject) {
     EXPECT_NE(json.find("\"magnetic_model\":\"WMM2025\","), std::string::npos) << json;
     EXPECT_NE(json.find("\"bracket_elevation\":null,"), std::string::npos) << json;
     EXPECT_NE(json.find("\"screen_azimuth\":163,"), std::string::npos) << json;
-    EXPECT_NE(json.find("\"screen_elevation\":48}"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"screen_elevation\":48,\"screen_below_horizon\":false}"),
+              std::string::npos)
+        << json;
 }
 
-TEST(FiguresJson, RefusesADateOutsideTheMagneticModelWithOneFrenchLine) {
-    EXPECT_EQ(figures_json({-100, 35, -90, {2031, 1, 1}, {}}),
-              "{\"error\":\"date « 2031-01-01 » hors de la période du modèle "
-              "magnétique WMM2025 (2025.0 à 2030.0)\"}");
+TEST(FiguresJson, RefusesAValueWithOneFrenchLine) {
+    EXPECT_EQ(figures_json({-100, 95, -90, {2031, 1, 1}, {}}),
+              "{\"error\":\"latitude « 95 » hors limites : elle est comprise entre -90 et 90 "
+              "degrés\"}");
 }
 
 }  // namespace

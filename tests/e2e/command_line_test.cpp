@@ -9,6 +9,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <ostream>
@@ -18,6 +19,7 @@
 #include "cli/figures_command.h"
 #include "support/case_name.h"
 #include "support/command_output.h"
+#include "support/locales.h"
 
 namespace orbical::e2e {
 namespace {
@@ -147,7 +149,7 @@ TEST_P(Arguments, AreAnsweredWithoutTouchingTheTerminal) {
     const Case& c = GetParam();
     const std::vector<std::string_view> views(c.arguments.begin(), c.arguments.end());
     // Every case that makes figures gives its date.
-    const auto reply = reply_to_command_line(views, {{2026, 6, 21}, {}});
+    const auto reply = reply_to_command_line(views, {{2026, 6, 21}, {}, {}});
     ASSERT_TRUE(reply.has_value());
     const bool on_output = reply->stream == CommandLineReply::Stream::output;
 
@@ -206,41 +208,64 @@ void PrintTo(const MessageCase& c, std::ostream* out) {
 
 class Messages : public ::testing::TestWithParam<MessageCase> {};
 
-// The texts before the screens are written in the locale's character set, and an echoed text
-// cannot drive the terminal, by C1 controls (CSI, OSC) no more than by C0 ones.
+// The texts before the screens, the figures' text among them, are written in the locale's
+// character set, and nothing they write can drive the terminal, by C1 controls (CSI, OSC) no
+// more than by C0 ones: an 8-bit terminal obeys bytes 0x80-0x9F, where KOI8-R has its °.
 TEST_P(Messages, AreInTheLocalesCharacterSetAndEscapeEveryControl) {
     const MessageCase& c = GetParam();
+    if (!locale_exists(c.locale))
+        GTEST_SKIP() << "the locale " << c.locale << " is missing: tools/setup test generates it";
     const std::string said =
         command_output("LC_ALL=" + std::string(c.locale) + " " + c.environment + " " + program +
                        " " + c.command + " 2>&1");
-    if (said.find("orbical") == std::string::npos)
-        GTEST_SKIP() << "the locale " << c.locale << " is missing: tools/setup test generates it";
     EXPECT_NE(said.find(c.part), std::string::npos) << said;
     if (std::string_view(c.locale) != "C.UTF-8") {
         EXPECT_EQ(said.find('\xC3'), std::string::npos) << "UTF-8 in " << c.locale << ": " << said;
+        const auto c1 = std::find_if(said.begin(), said.end(), [](char byte) {
+            return static_cast<unsigned char>(byte) >= 0x80 &&
+                   static_cast<unsigned char>(byte) <= 0x9F;
+        });
+        EXPECT_EQ(c1, said.end()) << "a C1 control in " << c.locale << ": " << said;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, Messages,
-    ::testing::Values(MessageCase{"usage in Latin-1", "fr_FR.ISO-8859-1", "--help",
-                                  "g\xE9ostationnaire. On tape"},
-                      MessageCase{"refusal in Latin-1, its C1 byte escaped", "fr_FR.ISO-8859-1",
-                                  "\"$(printf '\\351\\2332J')\"",
-                                  "inconnu \xAB \xE9\\x9B2J \xBB ;"},
-                      MessageCase{"no terminal, in Latin-1", "fr_FR.ISO-8859-1", "</dev/null",
-                                  "80 x 25 caract\xE8res.\n"},
-                      MessageCase{"usage in KOI8-R, letters without accents", "ru_RU.KOI8-R",
-                                  "--help", "geostationnaire. On tape"},
-                      MessageCase{"CSI in UTF-8 escaped", "C.UTF-8",
-                                  "\"$(printf 'AAAA\\302\\2332JBBBB')\"",
-                                  "\xC2\xAB AAAA\\x9B2JBBBB \xC2\xBB"},
-                      MessageCase{"a byte that is no UTF-8 escaped", "C.UTF-8",
-                                  "\"$(printf 'A\\233B')\"", "\xC2\xAB A\\x9BB \xC2\xBB"},
-                      MessageCase{"OSC in ORBICAL_SOUND escaped", "C.UTF-8", "</dev/null",
-                                  "(et non \xC2\xAB \\x9D0;titre\\x07 \xC2\xBB)",
-                                  "ORBICAL_SOUND=\"$(printf '\\302\\2350;titre\\007')\""}),
+    ::testing::Values(
+        MessageCase{"usage in Latin-1", "fr_FR.ISO-8859-1", "--help",
+                    "g\xE9ostationnaire. On tape"},
+        MessageCase{"refusal in Latin-1, its C1 byte escaped", "fr_FR.ISO-8859-1",
+                    "\"$(printf '\\351\\2332J')\"", "inconnu \xAB \xE9\\x9B2J \xBB ;"},
+        MessageCase{"no terminal, in Latin-1", "fr_FR.ISO-8859-1", "</dev/null",
+                    "80 x 25 caract\xE8res.\n"},
+        MessageCase{"usage in KOI8-R, letters without accents", "ru_RU.KOI8-R", "--help",
+                    "geostationnaire. On tape"},
+        MessageCase{"figures in Latin-1, the degree sign its own", "fr_FR.ISO-8859-1",
+                    "--site 2.35E,48.85N --satellite 19.2E --date 2026-12-24",
+                    "longitude 2.35\xB0 E"},
+        MessageCase{"figures in KOI8-R, whose degree sign is a C1 byte: deg", "ru_RU.KOI8-R",
+                    "--site 2.35E,48.85N --satellite 19.2E --date 2026-12-24",
+                    "longitude 2.35deg E"},
+        MessageCase{"CSI in UTF-8 escaped", "C.UTF-8", "\"$(printf 'AAAA\\302\\2332JBBBB')\"",
+                    "\xC2\xAB AAAA\\x9B2JBBBB \xC2\xBB"},
+        MessageCase{"a byte that is no UTF-8 escaped", "C.UTF-8", "\"$(printf 'A\\233B')\"",
+                    "\xC2\xAB A\\x9BB \xC2\xBB"},
+        MessageCase{"OSC in ORBICAL_SOUND escaped", "C.UTF-8", "</dev/null",
+                    "(et non \xC2\xAB \\x9D0;titre\\x07 \xC2\xBB)",
+                    "ORBICAL_SOUND=\"$(printf '\\302\\2350;titre\\007')\""}),
     test::by_case_name);
+
+// The figures as JSON or CSV are data for programs: UTF-8 in every locale.
+TEST(CommandLine, FiguresAsDataAreUtf8InEveryLocale) {
+    if (!locale_exists("ru_RU.KOI8-R"))
+        GTEST_SKIP() << "the locale ru_RU.KOI8-R is missing: tools/setup test generates it";
+    for (const char* format : {"csv", "json"}) {
+        SCOPED_TRACE(format);
+        const std::string listed = command_output("LC_ALL=ru_RU.KOI8-R " + program +
+                                                  " --list --format " + std::string(format));
+        EXPECT_NE(listed.find("Norv\xC3\xA8ge"), std::string::npos) << listed;
+    }
+}
 
 }  // namespace
 }  // namespace orbical::e2e

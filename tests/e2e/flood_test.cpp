@@ -55,9 +55,9 @@ const std::vector<std::pair<std::string, std::string>> to_satellite_prompt = {
     {"6\r\r48\r\r", "[F]in programme"}, {"V", "Votre choix :  ?"}};
 
 // 16 MB pasted where the program refuses the keys (with a beep, or with a tone that the next
-// one waits for), then the next key, typed again every 20 ms while the typeahead is full, as
-// a person does who hears the bell. In a full field each of the 15 keys kept sounds its tone
-// of 1.2 ticks first: about a second.
+// one waits for), then the next key, typed again every 100 ms until it acts, as a person does
+// who hears the bell (what comes sooner belongs to the burst that the bell told). In a full field
+// each of the 15 keys kept sounds its tone of 1.2 ticks first: about a second.
 TEST(Flood, PasteLeavesMemoryFlatAndTheNextKeyAnsweredSoon) {
     struct Case {
         const char* where;
@@ -97,7 +97,7 @@ TEST(Flood, PasteLeavesMemoryFlatAndTheNextKeyAnsweredSoon) {
             [&](const Rows& rows) {
                 flooded = flooded || c.flooded(rows);
                 if (flooded && c.answered(rows)) return true;
-                if (Clock::now() - typed >= 20ms) {
+                if (Clock::now() - typed >= 100ms) {
                     program.type(c.next_key);
                     typed = Clock::now();
                 }

@@ -3,12 +3,12 @@
 // and characters typed in multi-byte locales, each read as one.
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "support/case_name.h"
+#include "support/locales.h"
 #include "support/pty_program.h"
 #include "support/screen_text.h"
 
@@ -57,13 +57,6 @@ std::string as_latin1_terminal_shows(const std::string& row) {
     return ::testing::AssertionFailure() << golden << " differs:\n" << diff;
 }
 
-bool locale_exists(const char* locale) {
-    const std::string saved = std::setlocale(LC_CTYPE, nullptr);
-    const bool exists = std::setlocale(LC_CTYPE, locale) != nullptr;
-    std::setlocale(LC_CTYPE, saved.c_str());
-    return exists;
-}
-
 // The output read byte by byte, as an 8-bit terminal reads it.
 PtyProgram::Options options(const char* binary, const char* locale) {
     return {.argv = {binary},
@@ -101,7 +94,7 @@ TEST_F(Latin1Locale, TypedCharactersAreReadInTheLocalesCharacterSet) {
 struct TypedCase {
     const char* name;
     const char* locale;
-    std::string typed;  // a character; after one that is no key, the digit 1
+    std::string typed;  // a character; after one that the code page lacks, the digit 1
     const char* shown;  // row 20 once all is read
 };
 
@@ -120,24 +113,25 @@ TEST_P(MultiByteLocale, CharacterIsReadAsOne) {
     EXPECT_TRUE(program.wait_for_text(c.shown));
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, MultiByteLocale,
-                         ::testing::Values(TypedCase{"Big5 small semicolon, no key", "zh_TW.BIG5",
-                                                     "\xA1\x51"
-                                                     "1",
-                                                     "Touche 1 : 49"},
-                                           TypedCase{"GB18030 two bytes, no key", "zh_CN.GB18030",
-                                                     "\x81\x51"
-                                                     "1",
-                                                     "Touche 1 : 49"},
-                                           TypedCase{"GB18030 c cedilla, code 135", "zh_CN.GB18030",
-                                                     "\x81\x30\x8A\x34", "Touche 1 : 135"},
-                                           TypedCase{"EUC-JP e acute, code 130", "ja_JP.EUC-JP",
-                                                     "\x8F\xAB\xB1", "Touche 1 : 130"},
-                                           TypedCase{"EUC-KR hangul, no key", "ko_KR.EUC-KR",
-                                                     "\xB0\xA1"
-                                                     "1",
-                                                     "Touche 1 : 49"}),
-                         test::by_case_name);
+INSTANTIATE_TEST_SUITE_P(
+    Locales, MultiByteLocale,
+    ::testing::Values(TypedCase{"Big5 small semicolon, a foreign key", "zh_TW.BIG5",
+                                "\xA1\x51"
+                                "1",
+                                "Touche 2 : 49"},
+                      TypedCase{"GB18030 two bytes, a foreign key", "zh_CN.GB18030",
+                                "\x81\x51"
+                                "1",
+                                "Touche 2 : 49"},
+                      TypedCase{"GB18030 c cedilla, code 135", "zh_CN.GB18030", "\x81\x30\x8A\x34",
+                                "Touche 1 : 135"},
+                      TypedCase{"EUC-JP e acute, code 130", "ja_JP.EUC-JP", "\x8F\xAB\xB1",
+                                "Touche 1 : 130"},
+                      TypedCase{"EUC-KR hangul, a foreign key", "ko_KR.EUC-KR",
+                                "\xB0\xA1"
+                                "1",
+                                "Touche 2 : 49"}),
+    test::by_case_name);
 
 }  // namespace
 }  // namespace orbical::e2e

@@ -32,22 +32,25 @@ bool same_mode(const termios& a, const termios& b) {
            a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
 }
 
-// At the menu, keys that it refuses with a bell typed on and on (a typeahead's worth at a
-// time) into a terminal that no longer reads, until the bells fill its output to the last
-// byte and the program waits to write (or, where the terminal is non-blocking, has waited a
-// while). Whole screens would leave room for a short write.
+// At the menu, the satellite list and back again, on and on, into a terminal that no longer
+// reads, until the screens fill its output and the program waits to write (or, where the
+// terminal is non-blocking, has waited a while). Refused keys would not do: typed on and on
+// they are one burst, dropped without a bell after the first.
 ::testing::AssertionResult fill_output(PtyProgram& program, bool until_blocked = true) {
     if (!program.wait_for_text("appuyer sur une touche") || !program.type(" ") ||
         !program.wait_for_text("M E N U"))
         return ::testing::AssertionFailure() << "the menu does not show";
     program.set_reading(false);
-    const std::string refused(15, 'x');
     const auto deadline = std::chrono::steady_clock::now() + (until_blocked ? 20s : 1s);
     while (std::chrono::steady_clock::now() < deadline) {
         if (until_blocked && program.blocked_call() == SYS_write)
             return ::testing::AssertionSuccess();
-        program.type(refused, 20ms);
-        std::this_thread::sleep_for(200us);
+        // The list, then the menu again, each drawn before the next key comes (a screen is
+        // drawn when the program waits for a key).
+        for (const char* key : {"l", " "}) {
+            program.type(key, 20ms);
+            std::this_thread::sleep_for(2ms);
+        }
     }
     if (!until_blocked) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()

@@ -31,4 +31,11 @@ struct ProgramRun {
     ProgramState state;
 };
 
+// Runs a screen that returns an answer (an Action, a Selection); `answer` gets it once the
+// screen has returned.
+template <typename Answer>
+Outcome run_answered(ProgramRun& run, Answer (*screen)(ProgramState&), Answer& answer) {
+    return run.run([&](ProgramState& s) { answer = screen(s); });
+}
+
 }  // namespace orbical::test

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "terminal/pc_keyboard.h"
+
 namespace orbical {
 namespace {
 
@@ -22,6 +24,8 @@ Key code(int c) {
 Key scan(int s) {
     return extended_key(s);
 }
+// What a character no PC key types gives: a key every screen refuses, so that it is heard.
+const Key foreign = foreign_key;
 
 // "65 0:75" for the keys A and Left, so that a failure shows which codes came.
 std::string shown(const Keys& keys) {
@@ -93,19 +97,27 @@ TEST(KeyDecoder, Utf8BecomesCodePage437) {
         {"éÇàü", {code(130), code(128), code(133), code(129)}},
         {"ß√°", {code(225), code(251), code(248)}},
         {"\u00a0⌂", {code(255), code(127)}},
-        {"a€b😀c", {code('a'), code('b'), code('c')}},  // characters the code page lacks
-        {"♪◘x", {code('x')}},  // glyphs of control codes would act as Enter and Backspace
-        // Malformed bytes are dropped and the next key survives.
+        // characters the code page lacks
+        {"a€b😀cœ中", {code('a'), foreign, code('b'), foreign, code('c'), foreign, foreign}},
+        // glyphs of control codes would act as Enter and Backspace
+        {"♪◘x", {foreign, foreign, code('x')}},
+        // full-width forms are their ordinary characters: Ａ, ９, Big5's ¢ £ ¥ as the C library
+        // reads them
+        {"\uFF21\uFF19\uFFE0\uFFE1\uFFE5", {code('A'), code('9'), code(155), code(156), code(157)}},
+        {"\u0085\u009Bz", {code('z')}},  // C1 controls are no keys
+        // Malformed bytes are each one refused key, and the next key survives.
         {"\xC3"
          "a",
-         {code('a')}},  // a lead byte cut short
+         {foreign, code('a')}},  // a lead byte cut short
         {"\xE2\x82"
          "é",
-         {code(130)}},                           // a 3-byte character cut by another
-        {"\xA9x\xFFy", {code('x'), code('y')}},  // a stray continuation, an unused byte
-        {"\xC0\xAF\xE0\x80\xAFz", {code('z')}},  // overlong forms
-        {"\xED\xA0\x80z", {code('z')}},          // a surrogate
-        {"\xF4\x90\x80\x80z", {code('z')}},      // beyond U+10FFFF
+         {foreign, code(130)}},  // a 3-byte character cut by another
+        // a stray continuation belongs to a character already told; an unused byte is one
+        {"\xA9x\xFFy", {code('x'), foreign, code('y')}},
+        {"\xC0\xAF\xE0\x80\xAFz", {foreign, foreign, code('z')}},  // overlong forms
+        {"\xED\xA0\x80z", {foreign, code('z')}},                   // a surrogate
+        {"\xF4\x90\x80\x80z", {foreign, code('z')}},               // beyond U+10FFFF
+        {"\x1b\xC3\xA9\x1b\xC3z", {code('z')}},  // Alt and a non-ASCII character: no PC key
     });
 }
 
@@ -120,9 +132,9 @@ TEST(KeyDecoder, SingleByteCharsetBecomesCodePage437) {
     const std::vector<SingleByteCase> cases = {
         {"\xE9\xE8\xE0\xE7", {code(130), code(138), code(133), code(135)}},  // é è à ç
         {"\xA0x\xB0", {code(255), code('x'), code(248)}},                    // no-break space, °
-        {"\xA4z", {code('z')}},      // ¤: not in code page 437
-        {"\x85\x9Bz", {code('z')}},  // C1 controls are no keys
-        {"\x1b\xE9z", {code('z')}},  // Alt and a non-ASCII character
+        {"\xA4z", {foreign, code('z')}},  // ¤: not in code page 437
+        {"\x85\x9Bz", {code('z')}},       // C1 controls are no keys
+        {"\x1b\xE9z", {code('z')}},       // Alt and a non-ASCII character
         {"\x1b[D\xE9", {scan(75), code(130)}},
     };
     for (const auto& c : cases) {
@@ -336,7 +348,7 @@ TEST(KeyDecoder, EscapeTimeout) {
         {{"\033P", pause, "\033]", pause}, {scan(25), scan(27)}},
         // anything else held is dropped
         {{"\033[1;5", pause, "x"}, {code('x')}},
-        {{"\xC3", pause, "x"}, {code('x')}},
+        {{"\xC3", pause, "x"}, {foreign, code('x')}},  // a character cut for good: refused
         {{"\033]0;title", pause, "x"}, {code('x')}},
         {{"\033[M!", pause, "x"}, {code('x')}},
     };
@@ -356,6 +368,41 @@ TEST(KeyDecoder, EscapeTimeout) {
         EXPECT_EQ(shown(drain(queue)), shown(c.keys)) << name;
         EXPECT_FALSE(decoder.pending()) << name;
     }
+}
+
+// What only a terminal sends (part of a character, a sequence past its introducer) is told
+// apart from what a person may type slowly (Escape, an Alt key's introducer).
+TEST(KeyDecoder, TellsWhetherWhatItHoldsWasSentByTheTerminal) {
+    const std::vector<std::pair<std::string_view, bool>> cases = {
+        {"\033", false},    {"\033[", false},      {"\033O", false},  {"\033P", false},
+        {"\xC3", true},     {"\xE2\x82", true},    {"\033[?6", true}, {"\033[1;5", true},
+        {"\033P1$r", true}, {"\033]11;rgb", true}, {"\033[M!", true}, {"\033P1$r2 q\033", true},
+    };
+    for (const auto& [bytes, sent] : cases) {
+        KeyDecoder decoder;
+        KeyQueue queue;
+        decoder.feed(bytes, queue);
+        EXPECT_TRUE(decoder.pending()) << ::testing::PrintToString(std::string(bytes));
+        EXPECT_EQ(decoder.holds_sent_bytes(), sent) << ::testing::PrintToString(std::string(bytes));
+    }
+}
+
+// A bracketed paste is known by its markers, and a feed stops right after its end marker, so
+// that what follows a dropped paste can be read as keys.
+TEST(KeyDecoder, FeedStopsAtTheEndOfABracketedPaste) {
+    KeyDecoder decoder;
+    KeyQueue queue;
+    const std::string_view paste = "\033[200~ab";
+    EXPECT_EQ(decoder.feed(paste, queue), paste.size());
+    EXPECT_TRUE(decoder.in_paste());
+    EXPECT_FALSE(decoder.ended_paste());
+    const std::string_view rest = "c\033[201~de";
+    EXPECT_EQ(decoder.feed(rest, queue), rest.size() - 2);
+    EXPECT_FALSE(decoder.in_paste());
+    EXPECT_TRUE(decoder.ended_paste());
+    EXPECT_EQ(decoder.feed(rest.substr(rest.size() - 2), queue), 2u);
+    EXPECT_FALSE(decoder.ended_paste());
+    EXPECT_EQ(shown(drain(queue)), "97 98 99 100 101");
 }
 
 TEST(KeyDecoder, HoldsAnUnfinishedSequenceWithoutAKey) {

@@ -67,10 +67,10 @@ TEST(TerminalSequences, HandBackForEachKindOfTerminal) {
         std::string bytes;
     };
     const std::vector<Case> cases = {
-        {"untold", emulator, std::nullopt, "\x1b[?2026l\x1b[0m\x1b[<u\x1b[?25h"},
-        {"steady block", emulator, 2, "\x1b[?2026l\x1b[0m\x1b[<u\x1b[?25h\x1b[2 q"},
-        {"blinking bar", emulator, 5, "\x1b[?2026l\x1b[0m\x1b[<u\x1b[?25h\x1b[5 q"},
-        {"GNU screen", screen, 4, "\x1b[?2026l\x1b[0m\x1b[<u\x1b[?25h\x1b[4 q"},
+        {"untold", emulator, std::nullopt, "\x1b[?2026l\x1b[0m\x1b[<u\x1b[?2004l\x1b[?25h"},
+        {"steady block", emulator, 2, "\x1b[?2026l\x1b[0m\x1b[<u\x1b[?2004l\x1b[?25h\x1b[2 q"},
+        {"blinking bar", emulator, 5, "\x1b[?2026l\x1b[0m\x1b[<u\x1b[?2004l\x1b[?25h\x1b[5 q"},
+        {"GNU screen", screen, 4, "\x1b[?2026l\x1b[0m\x1b[<u\x1b[?2004l\x1b[?25h\x1b[4 q"},
         {"Linux console", linux_console, std::nullopt,
          "\x1b[?2026l\x1b[0m\x1b[?0c\x1b[10;750]\x1b[11;125]\x1b[?25h"},
     };
@@ -82,7 +82,7 @@ TEST(TerminalSequences, HandBackForEachKindOfTerminal) {
 // cursor"), the device attributes last.
 TEST(TerminalSequences, TakeOverAsksThenScrollsTheOldScreenAway) {
     EXPECT_EQ(take_over_sequence(emulator, 3),
-              "\x1b[>1u\x1b[?u\x1bP$q q\x1b\\\x1b[c\x1b[0m\x1b[3H\n\n\n\x1b[H");
+              "\x1b[>1u\x1b[?2004h\x1b[?u\x1bP$q q\x1b\\\x1b[c\x1b[0m\x1b[3H\n\n\n\x1b[H");
     EXPECT_EQ(take_over_sequence(linux_console, 2), "\x1b[0m\x1b[2H\n\n\x1b[H");
 }
 

@@ -27,9 +27,9 @@ struct TerminalBuffer {
 };
 
 // What the program does with the typeahead: bytes come, keys are taken (each one's character),
-// keys are refused (the bell counted for a burst).
+// keys are refused (the bell counted for a burst), time passes (count milliseconds).
 struct Step {
-    enum Kind { arrive, take, take_all, refuse } kind;
+    enum Kind { arrive, take, take_all, refuse, wait } kind;
     std::string bytes = {};
     int count = 1;
 };
@@ -39,6 +39,9 @@ Step arrive(std::string bytes) {
 }
 Step take(int count = 1) {
     return {Step::take, {}, count};
+}
+Step wait_ms(int ms) {
+    return {Step::wait, {}, ms};
 }
 const Step take_all{Step::take_all};
 const Step refusal{Step::refuse};
@@ -53,7 +56,7 @@ Outcome run(const std::vector<Step>& steps) {
     Typeahead typeahead;
     TerminalBuffer terminal;
     const InputSource source = [&](std::span<char> buffer) { return terminal.read(buffer); };
-    const Clock::time_point now{};
+    Clock::time_point now{};
     Outcome out;
     const auto take_one = [&] {
         typeahead.take_in(source, now);
@@ -76,6 +79,9 @@ Outcome run(const std::vector<Step>& steps) {
             case Step::refuse:
                 out.burst_bells += typeahead.refuse(source, now);
                 break;
+            case Step::wait:
+                now += std::chrono::milliseconds(step.count);
+                break;
         }
     }
     out.unread = terminal.unread.size();
@@ -91,7 +97,9 @@ std::string letters(std::size_t n, std::size_t from = 0) {
 
 // The keyboard buffer's rule: the terminal is read as the buffer has room, so a burst of any
 // length arrives whole and in order; a refusal while more keys wait than the buffer's 15 drops
-// those beyond them, with one bell for the whole burst.
+// those beyond them, with one bell for the whole burst, and what keeps coming until a pause of
+// 50 ms (a paste handed over a few kilobytes at a time) or a bracketed paste's end belongs to
+// that burst.
 TEST(Typeahead, KeysArriveWholeAndAreDroppedOnlyBeyondTheBufferAtARefusal) {
     struct Case {
         const char* what;
@@ -113,16 +121,29 @@ TEST(Typeahead, KeysArriveWholeAndAreDroppedOnlyBeyondTheBufferAtARefusal) {
          {arrive(letters(40)), take(), refusal, take_all},
          letters(16),
          1},
-        {"refusals all through one burst: one bell",
+        {"the rest of the burst, coming as the first is dropped: dropped too, one bell",
          {arrive(letters(40)), take(), refusal, arrive(letters(40, 40)), take(), refusal,
           arrive(letters(40, 80)), take(), refusal, take_all},
-         letters(16) + letters(1, 40) + letters(1, 80),
+         letters(16),
+         1},
+        {"keys after a pause shorter than the burst's: dropped with it",
+         {arrive(letters(40)), take(), refusal, wait_ms(30), arrive("abc"), take_all},
+         letters(16),
+         1},
+        {"keys after the burst's pause: taken",
+         {arrive(letters(40)), take(), refusal, wait_ms(60), arrive("abc"), take_all},
+         letters(16) + "abc",
          1},
         {"a burst after the last one has ended: its own bell",
-         {arrive(letters(40)), take(), refusal, take_all, arrive(letters(40, 40)), take(), refusal,
-          take_all},
+         {arrive(letters(40)), take(), refusal, take_all, wait_ms(60), arrive(letters(40, 40)),
+          take(), refusal, take_all},
          letters(16) + letters(16, 40),
          2},
+        {"a bracketed paste: one burst to its end marker, whatever its pauses",
+         {arrive("\x1b[200~" + letters(40)), take(), refusal, wait_ms(200), arrive(letters(40, 40)),
+          wait_ms(200), arrive(letters(40, 80) + "\x1b[201~xy"), take_all},
+         letters(16) + "xy",
+         1},
     };
     for (const Case& c : cases) {
         const Outcome got = run(c.steps);
@@ -199,6 +220,24 @@ TEST(Typeahead, PauseEndsAHeldSequenceUnlessAnAnswerIsDue) {
          true,
          {{1500, "\x1b"}, {1525, ""}},
          "|27"},
+        // What only the terminal sends waits for its rest at any time, a second at most.
+        {"a late device attributes answer, cut by 60 ms",
+         true,
+         {{1500, "\x1b[?6"}, {1560, ""}, {1565, "2;c"}},
+         "||"},
+        {"a late cursor style, cut by 60 ms",
+         true,
+         {{1500, "\x1bP1$r2"}, {1560, ""}, {1565, " q\x1b\\"}},
+         "||"},
+        {"a key sequence cut by a slow link",
+         false,
+         {{0, "\x1b[1;5"}, {60, ""}, {70, "D"}},
+         "||0:115"},
+        {"a character cut by 60 ms", false, {{0, "\xC3"}, {60, ""}, {65, "\xA9"}}, "||130"},
+        {"a character cut for good: refused after a second",
+         false,
+         {{0, "\xC3"}, {990, ""}, {1000, ""}},
+         "||0:255"},
     };
     for (const Case& c : cases) {
         Typeahead typeahead;

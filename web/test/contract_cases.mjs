@@ -112,8 +112,27 @@ async function commandReplies(page) {
   }
 }
 
+// The view's words for each figure are the command line's: each term the view shows (before
+// any note in brackets) stands in the command line's text for the same site. The page sets
+// its apostrophes as type does (’), the command line as a terminal does (').
+async function oneWording(page) {
+  await page.tap('#to-pointing');
+  await page.fill('#pointing-latitude', '48.85');
+  await page.fill('#pointing-longitude', '2.35');
+  await page.fill('#pointing-satellite', '19.2');
+  await page.waitForSelector('#pointing [data-figure=azimuth]');
+  const terms = await page.$$eval('#pointing [data-figure]:not([data-figure=bracket]) dt', dts => dts.map(dt => dt.textContent));
+  const text = await page.evaluate(async () => (await import('./program_calls.js'))
+    .command(await window.orbical.module, ['--site', '2.35,48.85', '--satellite', '19.2']).output);
+  for (const term of terms) {
+    const word = term.split(' (')[0].replace(/\u2019/g, '\'');
+    check(text.includes(`${word} `), `"${word}" is not the command line's word:\n${text}`);
+  }
+}
+
 export const contractCases = [
   { name: 'the page reads the kind of every golden screen from the program\'s table', options: desktop, run: everyGoldenScreen },
   { name: 'the fields\' places stand on the entry screens\' dots', options: desktop, run: fieldPlaces },
   { name: 'the command line\'s replies through the one export, as JSON both ways', options: desktop, run: commandReplies },
+  { name: 'the pointing view\'s words for the figures are the command line\'s', options: { ...desktop, hasTouch: true }, run: oneWording },
 ];

@@ -2,6 +2,11 @@
 import { same } from './check.mjs';
 import { waitForScreen, waitForText } from './screen.mjs';
 
+// An init script: the page opens on the program, as for a person who chose "Programme" once.
+export function onTheProgram() {
+  if (!localStorage.getItem('orbical.view')) localStorage.setItem('orbical.view', 'program');
+}
+
 export async function key(page, name) { await page.keyboard.press(name); }
 export async function type(page, text) { await page.keyboard.type(text); }
 

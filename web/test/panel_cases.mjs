@@ -209,8 +209,10 @@ async function sensorOverride(page) {
   same((await shown(page)).bracket, `support incliné de ${bracket.toFixed(1).replace('.', ',')}°`, 'the bracket on the next visit');
 }
 
-// iOS: the compass heading on the relative event, after a permission asked from a tap.
+// iOS: the compass heading on the relative event, after a permission asked from a tap; iOS
+// has no absolute event (Chromium's says it has no sensor here).
 function iosCompass() {
+  window.addEventListener('deviceorientationabsolute', event => event.stopImmediatePropagation(), true);
   DeviceOrientationEvent.requestPermission = async () => 'granted';
   window.iosHeading = (heading, tilt) => {
     const event = new DeviceOrientationEvent('deviceorientation', { alpha: 0, beta: tilt, gamma: 0, absolute: false });

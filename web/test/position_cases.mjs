@@ -3,7 +3,7 @@
 import { recordAudio, tones } from './audio_recorder.mjs';
 import { launch, phone } from './browser.mjs';
 import { check, same } from './check.mjs';
-import { key, toLocation, type } from './flows.mjs';
+import { key, onTheProgram, toLocation, type } from './flows.mjs';
 import { tapKeys } from './phone_cases.mjs';
 import { screenRows, waitForText } from './screen.mjs';
 
@@ -66,6 +66,7 @@ async function insecure(url) {
   try {
     const context = await browser.newContext({ ...handset, permissions: ['geolocation'], geolocation: fixes[0] });
     await context.addInitScript(recordAudio);
+    await context.addInitScript(onTheProgram);
     const page = await context.newPage();
     await page.goto(url.replace('127.0.0.1', 'orbical.test'));
     check(!await page.evaluate(() => window.isSecureContext), 'the page is a secure context');

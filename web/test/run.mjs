@@ -6,9 +6,12 @@ import { recordAudio } from './audio_recorder.mjs';
 import { launch, serve } from './browser.mjs';
 import { contractCases } from './contract_cases.mjs';
 import { desktopCases } from './desktop_cases.mjs';
+import { onTheProgram } from './flows.mjs';
+import { keyboardCases } from './keyboard_cases.mjs';
 import { installCases } from './install_cases.mjs';
 import { panelCases } from './panel_cases.mjs';
 import { phoneCases } from './phone_cases.mjs';
+import { pointingCases } from './pointing_cases.mjs';
 import { positionCases } from './position_cases.mjs';
 import { readerCases } from './reader_cases.mjs';
 
@@ -19,15 +22,18 @@ if (!site) {
 }
 
 // A case: { name, ratio, options (the context's), init (a script run before the page's own),
-// run(page, context) }, or with own: true a case that makes its own browser: run(url).
+// run(page, context) }, or with own: true a case that makes its own browser: run(url). A case
+// of the program opens on it as a person does who chose "Programme" once (an upright phone
+// would open on the pointing view); the pointing view's cases (view: true) start afresh.
 // ORBICAL_WEB_CASES=pattern runs only the cases whose name matches, for a quick loop.
 const only = process.env.ORBICAL_WEB_CASES ? new RegExp(process.env.ORBICAL_WEB_CASES) : null;
-const cases = [...contractCases, ...desktopCases, ...phoneCases, ...positionCases, ...panelCases, ...readerCases, ...installCases]
+const cases = [...contractCases, ...desktopCases, ...phoneCases, ...positionCases, ...panelCases, ...pointingCases, ...keyboardCases, ...readerCases, ...installCases]
   .filter(c => !only || only.test(c.name));
 
 async function inContext(browser, c, url) {
   const context = await browser.newContext(c.options);
   await context.addInitScript(recordAudio);
+  if (!c.view) await context.addInitScript(onTheProgram);
   if (c.init) await context.addInitScript(c.init);
   const page = await context.newPage();
   const problems = [];

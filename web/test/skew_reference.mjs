@@ -1,4 +1,6 @@
-// The LNB skew worked out apart from the program, by vectors: the satellite's vertical
+// The look angles and the LNB skew worked out apart from the program, by vectors. The look
+// angles: the line from the site to the satellite in the site's east, north and up; azimuth
+// clockwise from true north. The skew: the satellite's vertical
 // polarisation (parallel to the Earth's axis) and the site's vertical, both seen across the
 // line of sight; the angle from the second to the first, clockwise for someone behind the dish
 // looking at the satellite, within (-90, 90]. Earth radius 6371 km, orbit radius 42164 km.
@@ -21,4 +23,18 @@ export function vectorSkew(latitude, longitude, satellite) {
   if (angle > 90) angle -= 180;
   if (angle <= -90) angle += 180;
   return angle;
+}
+
+export function vectorLookAngles(latitude, longitude, satellite) {
+  const rad = Math.PI / 180;
+  const [R, G] = [6371, 42164];
+  const [φ, λ, s] = [latitude * rad, longitude * rad, satellite * rad];
+  const site = [R * Math.cos(φ) * Math.cos(λ), R * Math.cos(φ) * Math.sin(λ), R * Math.sin(φ)];
+  const line = [G * Math.cos(s) - site[0], G * Math.sin(s) - site[1], -site[2]];
+  const dot = (a, b) => a.reduce((t, x, i) => t + x * b[i], 0);
+  const east = [-Math.sin(λ), Math.cos(λ), 0];
+  const north = [-Math.sin(φ) * Math.cos(λ), -Math.sin(φ) * Math.sin(λ), Math.cos(φ)];
+  const up = [Math.cos(φ) * Math.cos(λ), Math.cos(φ) * Math.sin(λ), Math.sin(φ)];
+  const [e, n, u] = [dot(line, east), dot(line, north), dot(line, up)];
+  return { azimuth: (Math.atan2(e, n) / rad + 360) % 360, elevation: Math.atan2(u, Math.hypot(e, n)) / rad };
 }

@@ -156,6 +156,10 @@ void PtyProgram::set_reading(bool reading) {
     reading_ = reading;
 }
 
+void PtyProgram::set_output_flow(bool on) {
+    tcflow(slave_, on ? TCOON : TCOOFF);
+}
+
 std::vector<std::string> PtyProgram::rows() {
     std::lock_guard lock(mutex_);
     return screen_.rows();

@@ -42,6 +42,9 @@ public:
     void resize(int columns, int rows);
     // Stops or starts again reading the program's output, as a stalled link would.
     void set_reading(bool reading);
+    // Stops or starts again the terminal's output by its flow control (as XOFF and XON do):
+    // the program's writes wait meanwhile.
+    void set_output_flow(bool on);
 
     // The screen, one UTF-8 string per row, trailing blanks removed.
     std::vector<std::string> rows();

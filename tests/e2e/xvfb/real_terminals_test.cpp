@@ -28,6 +28,13 @@ const std::vector<std::string> xterm_outline_font = {
 const std::vector<std::string> st = {"st", "-g", "80x25+0+0"};
 const std::vector<std::string> urxvt = {"urxvt", "-geometry", "80x25+0+0"};
 
+// The program's screens are blue: the window shows one, not the size message.
+bool mostly_blue(const std::string& png) {
+    const std::string excess =
+        command_output("/usr/bin/convert " + png + " -format '%[fx:mean.b-mean.r]' info:");
+    return std::atof(excess.c_str()) > 0.3;
+}
+
 std::vector<std::string> lines_of(const std::string& text) {
     std::vector<std::string> lines;
     std::string line;
@@ -66,11 +73,6 @@ public:
     }
 
 private:
-    static bool mostly_blue(const std::string& png) {
-        const std::string excess =
-            command_output("/usr/bin/convert " + png + " -format '%[fx:mean.b-mean.r]' info:");
-        return std::atof(excess.c_str()) > 0.3;
-    }
     XTerminal& terminal_;
     const Scratch& scratch_;
     int count_ = 0;
@@ -180,6 +182,55 @@ TEST(RealTerminals, NoPixelOfTheTitleStaysOnTheMenu) {
     std::this_thread::sleep_for(300ms);
     const std::string redrawn = shots.settled();
     EXPECT_EQ(differing_pixels(menu, redrawn), 0) << "shots in " << scratch.path();
+}
+
+// A terminal opened at 80x24, as the desktop's terminals open: asked to grow to 80x25, one
+// that obeys shows the screens at once and is asked back to its size at the end; one that
+// ignores the request shows the size message, as it did before.
+TEST(RealTerminals, TooSmallTerminalIsAskedToGrow) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> terminal;
+        bool grows;
+    };
+    const std::vector<Case> cases = {
+        {"rxvt-unicode", {"urxvt", "-geometry", "80x24+0+0"}, true},
+        {"xterm allowing window operations",
+         {"xterm", "-xrm", "XTerm*allowWindowOps: true", "-geometry", "80x24+0+0"},
+         true},
+        {"xterm as installed, window operations refused",
+         {"xterm", "-geometry", "80x24+0+0"},
+         false},
+        {"st", {"st", "-g", "80x24+0+0"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        XDisplay display;
+        Scratch scratch;
+        // The size the terminal tells before the program and after it; meanwhile, as the
+        // test asks it (the terminal's device is named in a file).
+        XTerminal terminal(display, c.terminal,
+                           "stty size > " + scratch.file("before") + "; tty > " +
+                               scratch.file("tty") + "; " + program + "; stty size > " +
+                               scratch.file("after") + "; sleep 60");
+        const auto size_now = [&] {
+            return command_output("stty size < " + lines_of(scratch.read("tty")).at(0));
+        };
+        Shots shots(terminal, scratch);
+        ASSERT_TRUE(eventually([&] { return !scratch.read("tty").empty(); }));
+        std::this_thread::sleep_for(1s);
+        EXPECT_EQ(scratch.read("before"), "24 80\n");
+        if (!c.grows) {
+            EXPECT_EQ(size_now(), "24 80\n");
+            EXPECT_FALSE(mostly_blue(shots.take())) << "shots in " << scratch.path();
+            continue;
+        }
+        EXPECT_EQ(size_now(), "25 80\n");
+        run_to_the_end(terminal, shots);
+        ASSERT_TRUE(eventually([&] { return !scratch.read("after").empty(); }))
+            << "the program did not end";
+        EXPECT_EQ(scratch.read("after"), "24 80\n") << "the size it had is not asked back";
+    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "pointing/results_screen.h"
+#include "screens/results_screen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "pointing/results_screen.h"
+#include "screens/results_screen.h"
 
 #include "console/colours.h"
 #include "console/cp437.h"

@@ -1,9 +1,10 @@
+#include "state/program_state.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "console/key.h"
-#include "state/program_state.h"
 #include "support/case_name.h"
 #include "support/program_run.h"
 
