@@ -16,7 +16,7 @@ import { fileURLToPath } from 'node:url';
 import { desktop, launch, phone, serve } from '../test/browser.mjs';
 import { measureLayout, phoneViews } from '../test/phone_cases.mjs';
 import { waitForText } from '../test/screen.mjs';
-import { firstVisitBytes, steps, titleText, visit } from './timing.mjs';
+import { firstVisitBytes, programView, steps, titleText, visit } from './timing.mjs';
 
 const [site, out, beforeSite] = process.argv.slice(2);
 if (!site || !out) {
@@ -41,6 +41,7 @@ const readerOn = { script: () => localStorage.setItem('orbical.reader', 'on') };
 // The page's font at that size, for the floor's terminal.
 async function pageFont(browser, options, url) {
   const context = await browser.newContext(options);
+  await context.addInitScript(programView);
   const page = await context.newPage();
   await page.goto(url);
   await waitForText(page, titleText);
@@ -163,6 +164,7 @@ async function layouts(url) {
     const browser = await launch(ratio);
     for (const view of phoneViews.filter(v => v.ratio === ratio)) {
       const context = await browser.newContext(phone(view.width, view.height, view.ratio));
+      await context.addInitScript(programView);
       const page = await context.newPage();
       await page.goto(url);
       await waitForText(page, titleText);
@@ -182,6 +184,7 @@ async function layouts(url) {
 // The menu, the location screen mid-edit and the results with the panel.
 async function screenshots(browser, url, name, options) {
   const context = await browser.newContext(options);
+  await context.addInitScript(programView);
   const page = await context.newPage();
   await page.goto(url);
   await waitForText(page, titleText);

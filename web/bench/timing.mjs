@@ -123,10 +123,16 @@ async function tour(page) {
   return pass(await page.evaluate(() => window.drawTimes));
 }
 
+// A person who uses the program: an upright phone would otherwise open on the pointing view.
+export function programView() {
+  if (!localStorage.getItem('orbical.view')) localStorage.setItem('orbical.view', 'program');
+}
+
 // A first visit in a fresh context and a repeat visit in the same one, once the service
 // worker (if any) is ready. init: a script run before the page's, with its argument.
 export async function visit(browser, options, url, { keepBytes = false, init = null } = {}) {
   const context = await browser.newContext(options);
+  await context.addInitScript(programView);
   if (init) await context.addInitScript(init.script, init.arg);
   await context.addInitScript(timeDrawing, { texts: steps.map(step => step[1]), title: titleText, keepBytes });
   try {
