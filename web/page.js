@@ -1,7 +1,8 @@
 // The program in the page: an 80x25 xterm.js terminal opened at the font the layout computes,
 // its key bytes handed to the program, WebAudio tones, the restart button and the offline
-// cache. What stands around the grid on a phone (keypad, panel, screen-reader mirror) is
-// phone_page.js, which reaches this through window.orbical.
+// cache. The build inlines this script and what it imports in the page. What stands around
+// the grid (keypad, panel, screen-reader mirror, pointing view) is phone_page.js, loaded once
+// the title is drawn, which reaches this through window.orbical.
 import { afterFrame } from './after_frame.js';
 import { fontFamily, pageFont, startLayout } from './layout.js';
 
@@ -22,7 +23,6 @@ const events = new EventTarget();
 let site = null;
 const tell = (type, detail) => events.dispatchEvent(new CustomEvent(type, { detail }));
 
-// What the program's terminal calls: see src/browser/browser_terminal.cpp.
 // The title screen's bytes as the program writes them first (the build runs the program to
 // its first frame): on the terminal as soon as it is open, so that the title shows before
 // the program has loaded. The program's own first frame is then left out when it is the
@@ -33,6 +33,7 @@ function sameBytes(a, b) {
   return a.length === b.length && a.every((byte, i) => byte === b[i]);
 }
 
+// What the program's terminal calls: see src/browser/browser_terminal.cpp.
 const page = {
   write(bytes) {
     if (titleWritten) {
