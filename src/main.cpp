@@ -18,14 +18,6 @@
 
 namespace {
 
-// Today's date in UTC, for the figures when no date is given.
-orbical::CivilDate today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    return {utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday};
-}
-
 // A standard descriptor that came closed stays closed for the program's writes and reads, but
 // /dev/null holds its number, so that no file the program opens takes its place.
 bool came_closed(int fd) {
@@ -49,7 +41,7 @@ int main(int argc, char** argv) {
     const Command command = parse_command_line(arguments);
     if (command.action == Command::Action::screens) return run_on_terminal(run_whole_program);
 
-    const CommandLineInput input{today(), {}, system_time_zone};
+    const CommandLineInput input{utc_date(std::time(nullptr)), {}, system_time_zone};
     // The figures as JSON or CSV are data for programs: UTF-8 whatever the locale. Texts for
     // people are written in the locale's character set.
     const bool data =

@@ -21,7 +21,8 @@ export function parseCoordinate(text, axis) {
   let t = text.trim().toUpperCase().replace(/\u2212/g, '-').replace(/\s+/g, ' ');
   if (t === '') return null;
   let sign = 1;
-  const letter = /^([A-Z]) ?|(?: ?)([A-Z])$/.exec(t);
+  // A letter before or after a number; anything else is no coordinate.
+  const letter = /\d/.test(t) ? /^([A-Z]) ?|(?: ?)([A-Z])$/.exec(t) : null;
   if (letter) {
     const l = letter[1] ?? letter[2];
     if (!(l in letters[axis])) return { error: `« ${text.trim()} » : ${axis === 'latitude' ? 'N ou S' : 'E, O ou W'} pour la ${axis}.` };

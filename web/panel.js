@@ -1,21 +1,15 @@
 // The pointing panel beside the results screen: the pointing view's figures, compass and level
 // for the run's site and satellite as typed, and a button that opens the view itself on them.
 // It is made once; each answer fills its figures in place.
-import { watchOrientation } from './compass.js';
-import { element, figureTable, folds, holdLine, pointers, refusedLine } from './pointing_figures.js';
+import { correctedReading, correctionChanged } from './compass_correction.js';
+import { element, figureTable, folds, holdLine, pointers, today, watchSensor } from './pointing_figures.js';
 
 const storedOffset = 'orbical.offset';
-const noSensorWait = 1500;  // ms without a reading before the panel says there is no sensor
 
 // The typed offset angle: a number with a point or a comma, or nothing.
 export function offsetValue(text) {
   const t = text.trim().replace(',', '.');
   return t !== '' && Number.isFinite(Number(t)) ? Number(t) : null;
-}
-
-function today() {
-  const now = new Date();
-  return { year: now.getFullYear(), month: now.getMonth() + 1, day: now.getDate() };
 }
 
 // figuresFor(query): the command line's JSON; openView(site): the pointing view on the site.
@@ -25,8 +19,7 @@ export function startPanel({ figuresFor, openView }) {
   offsetInput.value = localStorage.getItem(storedOffset) ?? '';
   const marks = pointers(document.getElementById('pointing-words'));
   const sensing = element('div', { class: 'sensing' }, marks.compass, marks.level);
-  const holding = element('p', { class: 'note' }, holdLine);
-  const sensor = element('p', { class: 'sensor' });
+  const hold = element('p', { class: 'note' }, holdLine);
   const toView = element('button', { type: 'button', class: 'to-view' }, 'Pointage en grand');
   toView.addEventListener('click', () => openView(site));
   const note = element('p', { class: 'note' },
@@ -40,7 +33,8 @@ export function startPanel({ figuresFor, openView }) {
   let reading = null;
   let shownFolds = [];
 
-  const showReading = () => marks.show(figures, reading);
+  const showReading = () => marks.show(figures, correctedReading(reading, site && { latitude: Number(site.latitude), longitude: Number(site.longitude) }));
+  window.addEventListener(correctionChanged, showReading);
 
   // The children the panel holds, changed only where they differ.
   function keep(children) {
@@ -59,7 +53,7 @@ export function startPanel({ figuresFor, openView }) {
     } else {
       table.show(answer, date);
       shownFolds = folds(answer, {}, new Set(shownFolds.filter(fold => fold.open).map(fold => fold.dataset.fold)));
-      keep([table.element, ...(figures ? [sensing, ...asking, sensor, holding] : []), toView, ...shownFolds, note]);
+      keep([table.element, ...(figures ? [sensing, sensor.button, sensor.line, hold] : []), toView, ...shownFolds, note]);
     }
     showReading();
   }
@@ -70,28 +64,10 @@ export function startPanel({ figuresFor, openView }) {
     offsetInput.focus();
   });
 
-  // Without a reading after a while, or when the browser says so, the figures stand alone,
-  // with one line on how to allow the sensors.
-  // The button goes with it: the line is the one thing said.
-  const none = () => {
-    if (reading !== null) return;
-    for (const button of asking.splice(0)) button.remove();
-    sensor.textContent = refusedLine;
-  };
-  const ask = watchOrientation(value => {
+  const sensor = watchSensor(value => {
     reading = value;
-    sensor.textContent = '';
-    for (const button of asking.splice(0)) button.remove();  // a sensor that needed no asking
     showReading();
-  }, none);
-  const asking = ask ? [element('button', { type: 'button', class: 'ask' }, 'Activer la boussole')] : [];
-  for (const button of asking) {
-    button.addEventListener('click', () => {
-      for (const shown of asking.splice(0)) shown.remove();
-      ask();
-    });
-  }
-  if (!ask) setTimeout(none, noSensorWait);
+  });
 
   return {
     // The site of the results on the screen, or null when the screen shows none.

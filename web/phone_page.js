@@ -1,12 +1,13 @@
 // What stands around the grid: the keypad, "Ma position", the pointing panel and the
 // screen-reader mirror, each told what the screen now shows once its frame is drawn, so that
 // neither a key's way to the program nor the frame waits for any of them; and the pointing
-// view, the page's own. What the title does not need (the panel, its compass and sensors,
-// the position, the pointing view) is loaded after it.
+// view and the sky view, the page's own. What the title does not need (the panel, its compass
+// and sensors, the position, the pointing view) is loaded after it; the sky view's code when
+// it is first opened.
 import { afterFrame } from './after_frame.js';
 import { startKeypad } from './keypad.js';
 import { startMirror } from './mirror.js';
-import { figures, screens } from './program_calls.js';
+import { figures, screens, sky } from './program_calls.js';
 import { readScreen, screenKind, useScreens } from './screen_state.js';
 
 const program = window.orbical;
@@ -46,9 +47,25 @@ if (module._orbical_warm_up() !== 0) console.error('ORBICAL : le tour de prépar
 const figuresFor = query => figures(module, query);
 const now = new Date();
 figuresFor({ longitude: '6', latitude: '48', satellite: '19.2', date: { year: now.getFullYear(), month: now.getMonth() + 1, day: now.getDate() } });
-const [{ startPanel }, { startPosition }, { startPointingView }] =
+const [{ startPanel }, { startPosition }, { addViewButton, onPointing, startPointingView }] =
   await Promise.all([import('./panel.js'), import('./position.js'), import('./pointing_view.js')]);
 startPosition(program);
 const view = startPointingView(module);
+// The sky view, from what the pointing view points at.
+const skyButton = document.createElement('button');
+Object.assign(skyButton, { type: 'button', className: 'to-sky', textContent: 'Vue du ciel', disabled: true });
+let pointed = null;
+onPointing(state => {
+  pointed = state.site && state.satellite ? state : null;
+  skyButton.disabled = pointed === null;
+});
+skyButton.addEventListener('click', async () => {
+  if (!pointed) return;
+  const { openSkyView } = await import('./sky_view.js');
+  const { latitude, longitude } = pointed.site;
+  openSkyView({ site: { latitude, longitude, satellite: pointed.satellite.position }, skyFigures: q => sky(module, q),
+    onClose: () => skyButton.focus() });
+});
+addViewButton(skyButton);
 panel = startPanel({ figuresFor, openView: site => view.point(site) });
 lookSoon();

@@ -2,12 +2,19 @@
 // guide the dish there: what the pointing view and the results' panel both show. The words of
 // each figure are the command line's ("Azimut vrai", "Azimut magnétique", "Élévation",
 // "Inclinaison LNB", "Angle du support", "Soleil dans l'axe").
-import { compassTurn, levelTilt } from './compass.js';
+import { compassTurn, levelTilt, watchOrientation } from './compass.js';
 import { frenchNumber, positionWords } from './coordinates.js';
 
 const degrees = x => `${frenchNumber(x)}°`;
 const svgNamespace = 'http://www.w3.org/2000/svg';
 const announceEvery = 1000;  // ms: a screen reader hears the compass's words at most this often
+const noSensorWait = 1500;   // ms without a reading before there is said to be no sensor
+
+// The phone's date, for which the figures are asked.
+export function today() {
+  const now = new Date();
+  return { year: now.getFullYear(), month: now.getMonth() + 1, day: now.getDate() };
+}
 
 export function element(tag, attributes = {}, ...children) {
   const e = ['svg', 'circle', 'line', 'path', 'g'].includes(tag) ? document.createElementNS(svgNamespace, tag) : document.createElement(tag);
@@ -94,9 +101,12 @@ export function figureList(f, date, offsetInput) {
 
 // What the figures library gives beside the main figures, each in a fold the person opens;
 // only those the answer holds (a figure not asked for, or below the horizon, is null).
-export function folds(f) {
-  const fold = (name, title, lines) => element('details', { class: 'fold', 'data-fold': name },
-    element('summary', {}, title), ...lines.map(line => element('p', {}, line)));
+// fields: the labelled inputs that ask for more ({ dish, second }: [label, input]), each shown
+// in its fold; open: the names of the folds left open.
+export function folds(f, fields = {}, open = new Set()) {
+  const fold = (name, title, lines, field) => element('details', { class: 'fold', 'data-fold': name, ...(open.has(name) ? { open: '' } : {}) },
+    element('summary', {}, title), ...(field ? [element('div', { class: 'ask-more' }, ...field)] : []),
+    ...lines.map(line => element('p', {}, line)));
   const given = (...names) => names.every(n => f[n] != null);
   const side = (x, right, left) => `${degrees(Math.abs(x))} ${x >= 0 ? right : left}`;
   const metres = x => `${frenchNumber(x)} m`;
@@ -114,20 +124,22 @@ export function folds(f) {
     shown.push(fold('sweep', 'Balayage', [
       `Largeur du faisceau : ${degrees(f.beam_width)}`,
       `Élévation réglée, balayez l\u2019azimut lentement par pas de ${degrees(f.azimuth_step)}, quelques secondes à chaque pas ;`,
-      `puis l\u2019élévation par pas de ${degrees(f.elevation_step)}.`]));
+      `puis l\u2019élévation par pas de ${degrees(f.elevation_step)}.`], fields.dish));
   if (given('motor_angle', 'axis_elevation', 'declination_offset'))
     shown.push(fold('motor', 'Moteur (monture polaire)', [
       `Axe incliné de ${degrees(f.axis_elevation)}${f.axis_toward ? ` vers le ${f.axis_toward === 'north' ? 'nord' : 'sud'}` : ''}, ` +
         `décalage de déclinaison ${degrees(f.declination_offset)}`,
       `Angle du moteur : ${degrees(Math.abs(f.motor_angle))}${f.motor_satellite_side ? `, satellite à l\u2019${f.motor_satellite_side === 'east' ? 'est' : 'ouest'}` : ''}`,
       ...(f.motor_command ? [`Commande : ${f.motor_command}`] : [])]));
-  if (given('second_position', 'second_separation'))
-    shown.push(fold('second', 'Deuxième LNB', [
+  if (fields.second || given('second_position', 'second_separation')) {
+    const fitting = Array.isArray(f.second_monoblocks) ? f.second_monoblocks.filter(m => m.fits).map(m => degrees(m.spacing)) : null;
+    shown.push(fold('second', 'Deuxième LNB', given('second_position', 'second_separation') ? [
       `${f.second_satellite ? f.second_satellite + ', ' : ''}${positionWords(f.second_position)} : écart de ${degrees(f.second_separation)} vu d\u2019ici`,
       ...(f.second_lnb_side ? [`LNB à ${f.second_lnb_side === 'left' ? 'gauche' : 'droite'} vu de derrière l\u2019antenne, ` +
         `${f.second_lnb_height === 'higher' ? 'plus haut' : 'plus bas'}`] : []),
-      ...(Array.isArray(f.second_monoblocks_fitting) ? [f.second_monoblocks_fitting.length
-        ? `Monobloc qui convient : ${f.second_monoblocks_fitting.map(m => `${String(m).replace('.', ',')}°`).join(', ')}` : 'Aucun monobloc ne convient.'] : [])]));
+      ...(fitting ? [fitting.length ? `Monobloc qui convient : ${fitting.join(', ')}` : 'Aucun monobloc ne convient.'] : []),
+    ] : [], fields.second));
+  }
   return shown;
 }
 
@@ -191,3 +203,33 @@ export const holdLine = 'Tenez le téléphone à plat sur le bras de l\u2019ante
 // The sensors refused or missing: one line that says how to allow them.
 export const refusedLine = 'Pas de capteur d\u2019orientation lisible : autorisez les capteurs de mouvement de cette ' +
   'page (réglages du site dans le navigateur) ; sinon, les chiffres seuls.';
+
+// The phone's orientation sensor: onReading(reading) with each reading; the button that asks
+// for it where the browser wants a tap, and the one line said when there is none or it is
+// refused, never both at once.
+export function watchSensor(onReading) {
+  const button = element('button', { type: 'button', class: 'ask', hidden: '' }, 'Activer la boussole');
+  const line = element('p', { class: 'sensor' });
+  let read = false;
+  const none = () => {
+    if (read) return;
+    button.hidden = true;
+    line.textContent = refusedLine;
+  };
+  const ask = watchOrientation(reading => {
+    read = true;
+    button.hidden = true;  // a sensor that needed no asking
+    line.textContent = '';
+    onReading(reading);
+  }, none);
+  if (ask) {
+    button.hidden = false;
+    button.addEventListener('click', () => {
+      button.hidden = true;
+      ask();
+    });
+  } else {
+    setTimeout(none, noSensorWait);
+  }
+  return { button, line };
+}

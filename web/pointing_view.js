@@ -4,15 +4,14 @@
 // (program_calls.js), never from the screens; the compass and the level kept in view. What
 // was typed is kept between visits. Other views (the sky view) hear what it points at through
 // onPointing and put their button beside "Programme" through addViewButton.
-import { watchOrientation } from './compass.js';
 import { frenchNumber, parseCoordinate, parsePosition, positionWords, siteWords, splitPair } from './coordinates.js';
-import { element, figureList, folds, holdLine, pointers, refusedLine } from './pointing_figures.js';
+import { element, figureList, folds, holdLine, pointers, today, watchSensor } from './pointing_figures.js';
+import { correctedReading, correctionChanged } from './compass_correction.js';
 import { commandJson, figures as figuresOf } from './program_calls.js';
 
 const stored = 'orbical.pointing';
 const storedView = 'orbical.view';
 const storedOffset = 'orbical.offset';
-const noSensorWait = 1500;  // ms without a reading before the view says there is no sensor
 const fixTimeout = 15000;   // ms
 
 const degrees = x => `${frenchNumber(x)}°`;
@@ -33,11 +32,6 @@ export function addViewButton(button) {
   else waitingButtons.push(button);
 }
 
-function today() {
-  const now = new Date();
-  return { year: now.getFullYear(), month: now.getMonth() + 1, day: now.getDate() };
-}
-
 const normalised = text => text.normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase().replace(/[\s\-_']/g, '');
 
 const textOf = x => (Array.isArray(x) ? x.join(', ') : x ?? '');
@@ -46,15 +40,17 @@ const textOf = x => (Array.isArray(x) ? x.join(', ') : x ?? '');
 // list, each { position, name, known, region }; and whether the command line gives the
 // satellites in view and a motorised dish's figures.
 function satelliteTables(module) {
-  const today = commandJson(module, ['--list', '--today', '--format', 'json']);
+  const todayTable = commandJson(module, ['--list', '--today', '--format', 'json']);
   const old = commandJson(module, ['--list', '--format', 'json']);
-  const todays = today.error || !Array.isArray(today.satellites) ? [] : today.satellites.map(s => ({
+  const todays = todayTable.error || !Array.isArray(todayTable.satellites) ? [] : todayTable.satellites.map(s => ({
     position: Number(s.position), name: textOf(s.name), known: textOf(s.known_for), region: textOf(s.region),
     listed: textOf(s.sources).split(';').filter(Boolean).length,
   }));
   const listed = old.error ? [] : old.map(s => ({ position: Number(s.position), name: s.name, known: '', region: textOf(s.countries) }));
   const asks = args => !commandJson(module, ['--site', '2.35,48.85', ...args, '--format', 'json']).error;
-  return { todays, listed, date: today.table_date ?? null, visible: asks(['--visible']), motor: asks(['--satellite', '19.2', '--motor']) };
+  return { todays, listed, date: todayTable.table_date ?? null, visible: asks(['--visible']), motor: asks(['--satellite', '19.2', '--motor']),
+    second: asks(['--satellite', '19.2', '--second', '13']), dish: asks(['--satellite', '19.2', '--dish', '80']),
+  };
 }
 
 // The view's way out and in: which one shows, kept between visits.
@@ -94,13 +90,18 @@ export function startPointingView(module) {
   const choices = element('div', { class: 'choices', role: 'list', 'aria-label': 'Satellites' });
   const notice = element('p', { class: 'error below', hidden: '' });
   const offsetInput = element('input', { id: 'pointing-offset', inputmode: 'decimal', autocomplete: 'off', size: 4 });
+  // What the folds ask for: the dish's diameter for the sweep, a second satellite for a second LNB.
+  const dishInput = element('input', { id: 'pointing-dish', inputmode: 'numeric', autocomplete: 'off', size: 4, placeholder: '60' });
+  const secondInput = element('input', { id: 'pointing-second', type: 'search', autocomplete: 'off', size: 8 });
   const result = element('div', { class: 'result' });
   const marks = pointers(announcer);
   const holdNote = element('p', { class: 'hold' }, holdLine);
-  const sensorLine = element('p', { class: 'sensor' });
-  const askButton = element('button', { type: 'button', class: 'ask', hidden: '' }, 'Activer la boussole');
+  const sensor = watchSensor(value => {
+    reading = value;
+    showReading();
+  });
   const summary = element('p', { class: 'summary' });
-  const guide = element('div', { class: 'guide', hidden: '' }, summary, marks.compass, marks.level, holdNote, askButton, sensorLine);
+  const guide = element('div', { class: 'guide', hidden: '' }, summary, marks.compass, marks.level, holdNote, sensor.button, sensor.line);
 
   view.append(
     element('div', { class: 'pointing-scroll' },
@@ -109,8 +110,7 @@ export function startPointingView(module) {
         element('div', { class: 'coordinates' },
           element('div', {}, latitudeLabel, latitudeInput), element('div', {}, longitudeLabel, longitudeInput), hereButton),
         siteWordsLine, fixLine),
-      element('fieldset', { class: 'satellite' }, element('legend', {}, 'Satellite'),
-        element('label', { for: 'pointing-satellite' }, 'Satellite'), satelliteInput, satelliteWords, notice, choices),
+      element('fieldset', { class: 'satellite' }, element('legend', {}, element('label', { for: 'pointing-satellite' }, 'Satellite')), satelliteInput, satelliteWords, notice, choices),
       result),
     guide, announcer);
   document.body.append(view);
@@ -119,9 +119,12 @@ export function startPointingView(module) {
   latitudeInput.value = kept.latitude ?? '';
   longitudeInput.value = kept.longitude ?? '';
   satelliteInput.value = kept.satellite ?? '';
+  dishInput.value = kept.dish ?? '';
+  secondInput.value = kept.second ?? '';
   offsetInput.value = localStorage.getItem(storedOffset) ?? '';
   const keep = () => localStorage.setItem(stored, JSON.stringify(
-    { latitude: latitudeInput.value, longitude: longitudeInput.value, satellite: satelliteInput.value }));
+    { latitude: latitudeInput.value, longitude: longitudeInput.value, satellite: satelliteInput.value,
+      dish: dishInput.value, second: secondInput.value }));
 
   const tables = satelliteTables(module);
   let reading = null;
@@ -142,8 +145,19 @@ export function startPointingView(module) {
   // The figures of the site toward one position; the values go as typed (shortest texts).
   const figuresFor = (site, position) => figuresOf(module, {
     longitude: String(site.longitude), latitude: String(site.latitude), satellite: String(position),
-    date: today(), offset: offsetInput.value.trim().replace(',', '.'), more: tables.motor ? ['--motor'] : [],
+    date: today(), offset: offsetInput.value.trim().replace(',', '.'), more: moreArguments(),
   });
+  // A dish or a second satellite given, as the command line takes them; a fold's field that
+  // is not yet a value asks for nothing.
+  function moreArguments() {
+    const more = tables.motor ? ['--motor'] : [];
+    const dish = dishInput.value.trim();
+    if (tables.dish && /^\d+$/.test(dish)) more.push('--dish', dish);
+    const second = secondInput.value.trim();
+    const position = parsePosition(second);
+    if (tables.second && second !== '' && !position?.error) more.push('--second', position ? String(position.value) : second);
+    return more;
+  }
 
   // The satellites of a table above the horizon at the site, those known for something first,
   // the most widely listed of them (by the table's sources) before the others, then the
@@ -180,16 +194,35 @@ export function startPointingView(module) {
     const all = [...tables.todays, ...tables.listed];
     const named = s => all.find(t => t.position === s) ?? null;
     if (position) return { position: position.value, name: named(position.value)?.name ?? '' };
-    const key = normalised(text);
-    if (key === '') return null;
-    const found = all.filter(s => [s.name, s.known, s.region].some(w => normalised(w).includes(key)));
+    // Every word found in its name, what it is known for or its region, or a word that is its
+    // position ("astra 19,2", "hot bird", "canal réunion").
+    const words = text.trim().split(/\s+/).filter(Boolean);
+    if (words.length === 0) return null;
+    const matches = (s, word) => parsePosition(word)?.value === s.position ||
+      [s.name, s.known, s.region].some(w => normalised(w).includes(normalised(word)));
+    const inName = s => words.every(word => parsePosition(word)?.value === s.position || normalised(s.name).includes(normalised(word)));
+    const anywhere = s => words.every(word => matches(s, word)) ||
+      [s.name, s.known, s.region].some(w => normalised(w).includes(normalised(text)));
+    // Those named so before those that only mention it; one per position, today's first.
+    const byName = all.filter(inName);
+    const found = (byName.length ? byName : all.filter(anywhere))
+      .filter((s, i, list) => list.findIndex(t => t.position === s.position) === i);
     if (found.length === 0) return { error: `Aucun satellite ne répond à « ${text.trim()} ».`, candidates: [] };
     if (found.length === 1 || new Set(found.map(s => s.position)).size === 1) return { position: found[0].position, name: found[0].name };
     return { candidates: found };
   }
 
+  // The first few, and a button for the rest.
+  const fewChoices = 8;
+  let allChoices = false;
   function choiceButtons(list) {
-    choices.replaceChildren(...list.map(s => {
+    const more = allChoices ? [] : list.slice(fewChoices);
+    const moreButton = element('button', { type: 'button', class: 'more' }, `Voir les ${more.length} autres`);
+    moreButton.addEventListener('click', () => {
+      allChoices = true;
+      choiceButtons(list);
+    });
+    choices.replaceChildren(...(more.length ? list.slice(0, fewChoices) : list).map(s => {
       const b = element('button', { type: 'button', role: 'listitem', class: 'choice', 'data-position': String(s.position) },
         element('span', { class: 'where' }, positionWords(s.position)), ' ', s.name,
         ...(s.known ? [element('small', {}, s.known)] : []),
@@ -200,7 +233,7 @@ export function startPointingView(module) {
         render();
       });
       return b;
-    }));
+    }), ...(more.length ? [moreButton] : []));
   }
 
   function render() {
@@ -238,7 +271,13 @@ export function startPointingView(module) {
       result.replaceChildren();
     } else {
       shownFigures = below;
-      result.replaceChildren(figureList(below, today(), offsetInput), ...folds(below));
+      const fields = {
+        ...(tables.dish ? { dish: [element('label', { for: dishInput.id }, 'Diamètre de l\u2019antenne (cm)'), dishInput] } : {}),
+        ...(tables.second ? { second: [element('label', { for: secondInput.id }, 'Deuxième satellite'), secondInput] } : {}),
+      };
+      // The folds stay as the person left them when the figures are drawn again.
+      const open = new Set([...result.querySelectorAll('details[open]')].map(d => d.dataset.fold));
+      result.replaceChildren(figureList(below, today(), offsetInput), ...folds(below, fields, open));
     }
     latest = {
       site: ready ? { ...site, words: siteWords(site.latitude, site.longitude) } : null,
@@ -252,7 +291,7 @@ export function startPointingView(module) {
   // The guide, kept in view beside the figures: the three that aim the dish, and the compass
   // and the level while a sensor reads.
   function showReading() {
-    marks.show(shownFigures, reading);
+    marks.show(shownFigures, correctedReading(reading, latest?.site));
     guide.hidden = shownFigures === null;
     holdNote.hidden = reading === null;
     if (shownFigures) {
@@ -275,12 +314,23 @@ export function startPointingView(module) {
       render();
     });
   }
-  satelliteInput.addEventListener('input', () => { keep(); render(); });
+  satelliteInput.addEventListener('input', () => {
+    allChoices = false;
+    keep();
+    render();
+  });
   offsetInput.addEventListener('input', () => {
     localStorage.setItem(storedOffset, offsetInput.value);
     render();
     offsetInput.focus();
   });
+  for (const field of [dishInput, secondInput]) {
+    field.addEventListener('input', () => {
+      keep();
+      render();
+      field.focus();
+    });
+  }
 
   hereButton.addEventListener('click', () => {
     fixLine.textContent = 'Recherche de la position du téléphone…';
@@ -301,24 +351,7 @@ export function startPointingView(module) {
     }, { enableHighAccuracy: true, timeout: fixTimeout, maximumAge: 0 });
   });
 
-  // The sensor: one line when there is none or it is refused, never beside the button.
-  const none = () => {
-    if (reading !== null) return;
-    askButton.hidden = true;
-    sensorLine.textContent = refusedLine;
-  };
-  const ask = watchOrientation(value => {
-    reading = value;
-    sensorLine.textContent = '';
-    askButton.hidden = true;
-    showReading();
-  }, none);
-  if (ask) {
-    askButton.hidden = false;
-    askButton.addEventListener('click', () => { askButton.hidden = true; ask(); });
-  } else {
-    setTimeout(none, noSensorWait);
-  }
+  window.addEventListener(correctionChanged, showReading);  // set true by the sun in the sky view
 
   const pointage = document.getElementById('to-pointing');
   const { choose } = startSwitch(view, main, render);

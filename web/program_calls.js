@@ -49,3 +49,15 @@ export function figures(module, { longitude, latitude, satellite, date, offset, 
 export function screens(module) {
   return JSON.parse(module.UTF8ToString(module._orbical_screens()));
 }
+
+// The sky view's figures (src/browser/sky_export.cpp) for a site and a satellite (degrees),
+// the sun's day from dayStart and its place now (seconds since 1970 UTC), a dish in cm (0:
+// the library's default one).
+export function sky(module, { longitude, latitude, satellite, dayStart, now, dish }) {
+  const reply = module._orbical_sky_json(longitude, latitude, satellite, dayStart, now, dish);
+  try {
+    return JSON.parse(module.UTF8ToString(reply));
+  } finally {
+    module._free(reply);
+  }
+}

@@ -18,14 +18,6 @@
 
 namespace {
 
-// Today's date in UTC, the command line's own default.
-orbical::CivilDate today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    return {utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday};
-}
-
 // A refusal of bad usage that the command line itself never gives.
 std::string usage_refusal(std::string_view text) {
     return "{\"status\":2,\"output\":\"\",\"error\":" +
@@ -38,7 +30,8 @@ std::string reply_json(const std::vector<std::string>& texts) {
     // No arguments would start the screens, which the page runs apart: no question.
     const Command command = parse_command_line(arguments);
     if (command.action == Command::Action::screens) return usage_refusal("aucun argument.");
-    const CommandLineReply reply = reply_to(command, {today(), {}, {}});
+    const CommandLineReply reply =
+        reply_to(command, {orbical::utc_date(std::time(nullptr)), {}, {}});
     const bool output = reply.stream == CommandLineReply::Stream::output;
     return "{\"status\":" + std::to_string(reply.status) +
            ",\"output\":" + json_quoted(output ? reply.text : "") +

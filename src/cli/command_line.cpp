@@ -7,6 +7,7 @@
 
 #include "cli/figures_report.h"
 #include "cli/joined_text.h"
+#include "cli/last_degrees_options.h"
 #include "cli/option_table.h"
 #include "cli/usage_text.h"
 #include "console/program_message.h"
@@ -114,17 +115,65 @@ std::optional<Command> read_date_and_offset(const Given& given, FiguresOptions& 
     return std::nullopt;
 }
 
+// The options of one site's last degrees, which neither a batch nor a list takes.
+constexpr Option last_degrees_options[] = {Option::dish, Option::obstacle, Option::motor,
+                                           Option::second};
+
+std::optional<Command> refuse_last_degrees(const Given& given, std::string_view where) {
+    for (const Option option : last_degrees_options)
+        if (given.has(option))
+            return usage_error(
+                joined({"l'option ", option_row(option).name, " ne s'emploie pas ", where}));
+    return std::nullopt;
+}
+
 Command list_command(const Given& given, const FiguresOptions& o) {
-    for (const Option other :
-         {Option::site, Option::satellite, Option::date, Option::offset, Option::batch})
-        if (given.has(other)) return usage_error("--list s'emploie seul, avec --format au plus");
-    return {Command::Action::list, {}, o};
+    for (const Option other : {Option::site, Option::satellite, Option::date, Option::offset,
+                               Option::batch, Option::visible})
+        if (given.has(other))
+            return usage_error("--list s'emploie seul, avec --today et --format au plus");
+    if (auto refused = refuse_last_degrees(given, "avec --list")) return std::move(*refused);
+    return {given.has(Option::today) ? Command::Action::today_list : Command::Action::list, {}, o};
+}
+
+// The site alone, its longitude and latitude read as for the figures.
+std::optional<Command> read_site_alone(std::string_view site_text, FiguresOptions& o) {
+    const std::size_t comma = site_text.find(',');
+    if (comma == std::string_view::npos)
+        return usage_error(
+            joined({"site ", quoted(site_text), " : il s'écrit LON,LAT, par exemple 2.35,48.85"}));
+    // "2,35,48,85": commas for decimal points, as French writes numbers.
+    if (std::count(site_text.begin(), site_text.end(), ',') == 3) {
+        std::string pair(site_text);
+        pair[pair.find(',')] = '.';
+        pair[pair.rfind(',')] = '.';
+        return usage_error(joined({"site ", quoted(site_text),
+                                   " : le séparateur décimal est le point : ", echoed(pair)}));
+    }
+    o.typed.longitude = trimmed(site_text.substr(0, comma));
+    o.typed.latitude = trimmed(site_text.substr(comma + 1));
+    o.typed = in_order(o.typed);
+    return std::nullopt;
+}
+
+Command visible_command(const Given& given, FiguresOptions o) {
+    for (const Option other : {Option::satellite, Option::date, Option::offset, Option::batch})
+        if (given.has(other))
+            return usage_error("--visible s'emploie avec --site seul, et --format au plus");
+    if (auto refused = refuse_last_degrees(given, "avec --visible")) return std::move(*refused);
+    if (!given.has(Option::site)) return usage_error("il manque --site LON,LAT");
+    if (auto refused = read_site_alone(given[Option::site], o)) return std::move(*refused);
+    // The satellite's place in the site's reading: a position that is always one.
+    o.typed.satellite = "0";
+    if (const auto wrong = read_site(o.typed, o.query)) return usage_error(*wrong);
+    return {Command::Action::visible, {}, o};
 }
 
 Command batch_command(const Given& given, FiguresOptions o) {
     if (given.has(Option::site) || given.has(Option::satellite))
         return usage_error(
             "--batch lit les sites sur l'entrée standard, sans --site ni --satellite");
+    if (auto refused = refuse_last_degrees(given, "avec --batch")) return std::move(*refused);
     if (o.format == FiguresFormat::text && given.has(Option::format))
         return usage_error("--batch écrit en json ou en csv");
     if (!given.has(Option::format)) o.format = FiguresFormat::json;
@@ -142,24 +191,15 @@ Command batch_command(const Given& given, FiguresOptions o) {
 Command site_command(const Given& given, FiguresOptions o) {
     if (!given.has(Option::site)) return usage_error("il manque --site LON,LAT");
     if (!given.has(Option::satellite)) return usage_error("il manque --satellite POS");
-    const std::string_view site_text = given[Option::site];
-    const std::size_t comma = site_text.find(',');
-    if (comma == std::string_view::npos)
-        return usage_error(
-            joined({"site ", quoted(site_text), " : il s'écrit LON,LAT, par exemple 2.35,48.85"}));
-    // "2,35,48,85": commas for decimal points, as French writes numbers.
-    if (std::count(site_text.begin(), site_text.end(), ',') == 3) {
-        std::string pair(site_text);
-        pair[pair.find(',')] = '.';
-        pair[pair.rfind(',')] = '.';
-        return usage_error(joined({"site ", quoted(site_text),
-                                   " : le séparateur décimal est le point : ", echoed(pair)}));
-    }
-    o.typed.longitude = trimmed(site_text.substr(0, comma));
-    o.typed.latitude = trimmed(site_text.substr(comma + 1));
+    if (auto refused = read_site_alone(given[Option::site], o)) return std::move(*refused);
     o.typed.satellite = trimmed(given[Option::satellite]);
-    o.typed = in_order(o.typed);
     if (const auto wrong = read_site(o.typed, o.query)) return usage_error(*wrong);
+    LastDegreesTexts last;
+    last.dish = given.value(Option::dish);
+    last.obstacle = given.value(Option::obstacle);
+    last.second = given.value(Option::second);
+    last.motor = given.has(Option::motor);
+    if (const auto wrong = read_last_degrees(last, o.last)) return usage_error(*wrong);
     return {Command::Action::site, {}, o};
 }
 
@@ -177,6 +217,8 @@ Command parse_command_line(std::span<const std::string_view> arguments) {
     FiguresOptions o;
     if (auto refused = read_format(given, o)) return std::move(*refused);
     if (given.has(Option::list)) return list_command(given, o);
+    if (given.has(Option::today)) return usage_error("--today s'emploie avec --list");
+    if (given.has(Option::visible)) return visible_command(given, o);
     if (auto refused = read_date_and_offset(given, o)) return std::move(*refused);
     if (given.has(Option::batch)) return batch_command(given, o);
     return site_command(given, o);

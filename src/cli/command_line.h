@@ -21,10 +21,10 @@ struct CommandLineReply {
 };
 
 struct Command {
-    enum class Action { screens, reply, site, batch, list };
+    enum class Action { screens, reply, site, batch, list, today_list, visible };
     Action action;
     CommandLineReply reply;  // for reply
-    FiguresOptions options;  // for site, batch and list
+    FiguresOptions options;  // for site, batch, the lists and visible
 };
 
 // The arguments after the program's name. None: the screens. --help or --version: their

@@ -8,6 +8,7 @@
 
 #include "cli/figures_report.h"
 #include "cli/joined_text.h"
+#include "cli/satellite_choice.h"
 #include "console/printable.h"
 
 namespace orbical {
@@ -136,14 +137,15 @@ SiteValues read_site_values(const SiteTexts& typed) {
     SiteValues v;
     v.longitude = parse_degrees(typed.longitude, Axis::longitude);
     v.latitude = parse_degrees(typed.latitude, Axis::latitude);
-    v.satellite = parse_degrees(typed.satellite, Axis::longitude);
+    SatelliteChoice satellite = read_satellite(typed.satellite);
+    v.satellite = satellite.position;
     if (!typed.offset.empty()) v.offset = parse_decimal(typed.offset);
     if (!v.longitude)
         v.wrong = not_a_number("longitude", typed.longitude);
     else if (!v.latitude)
         v.wrong = not_a_number("latitude", typed.latitude);
     else if (!v.satellite)
-        v.wrong = not_a_number("position orbitale", typed.satellite);
+        v.wrong = std::move(satellite.refusal);
     else if (!typed.offset.empty() && !v.offset)
         v.wrong = not_a_number("angle d'offset", typed.offset);
     return v;

@@ -8,6 +8,7 @@
 
 #include "figures/civil_date.h"
 #include "figures/installation_figures.h"
+#include "figures/last_degrees.h"
 
 namespace orbical {
 
@@ -28,6 +29,9 @@ struct FiguresOptions {
     SiteTexts typed;                // the site of one site, the offset of all
     std::string_view date_text;
     std::string_view time_zone;  // --tz: the sun's moments in its local time; none: UTC
+    // The last degrees' choices for one site: the dish, an obstacle's distance, the motor, a
+    // second LNB (their site and satellite are the query's).
+    LastDegreesQuery last;
 };
 
 // A coordinate in decimal degrees with a full stop, a sign or a letter after it (E or N

@@ -29,26 +29,28 @@ private:
     std::string& out_;
 };
 
-// A figure to a fixed number of decimals (0 or 1), digit by digit (printf would also follow
+// A figure to a fixed number of decimals (0 to 2), digit by digit (printf would also follow
 // the locale's decimal point). Never "-0.0".
 void put_fixed(Text& out, double value, int decimals) {
-    const double scale = decimals == 1 ? 10.0 : 1.0;
-    long long units = std::llround(value * scale);
+    constexpr long long scales[] = {1, 10, 100};
+    const long long scale = scales[decimals];
+    long long units = std::llround(value * static_cast<double>(scale));
     if (units < 0) {
         out.put('-');
         units = -units;
     }
     char digits[24];
     int n = 0;
-    long long rest = decimals == 1 ? units / 10 : units;
+    long long rest = units / scale;
     do {
         digits[n++] = static_cast<char>('0' + rest % 10);
         rest /= 10;
     } while (rest > 0);
     while (n > 0) out.put(digits[--n]);
-    if (decimals == 1) {
+    if (decimals > 0) {
         out.put('.');
-        out.put(static_cast<char>('0' + units % 10));
+        for (long long place = scale / 10; place > 0; place /= 10)
+            out.put(static_cast<char>('0' + units / place % 10));
     }
 }
 std::string fixed(double value, int decimals) {
@@ -181,15 +183,6 @@ void write_input(Out& out, const RecordInput& in) {
     out.exact("position", in.position);
     out.text("date", in.date ? std::optional(date_text(*in.date)) : std::nullopt);
     out.exact("offset", in.offset);
-}
-
-std::string json_string(std::string_view text) {
-    std::string s = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') s += '\\';
-        s += c;
-    }
-    return s + '"';
 }
 
 // One JSON object; an absent figure is null.
@@ -446,6 +439,19 @@ std::string magnetic_model_dates() {
                   wmm2025_valid_until == static_cast<int>(wmm2025_valid_until));
     return joined({date_text({static_cast<int>(wmm2025_epoch), 1, 1}), " au ",
                    date_text({static_cast<int>(wmm2025_valid_until), 1, 1})});
+}
+
+std::string json_string(std::string_view text) {
+    std::string s = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') s += '\\';
+        s += c;
+    }
+    return s + '"';
+}
+
+std::string fixed_text(double value, int decimals) {
+    return fixed(value, decimals);
 }
 
 std::string degrees_text(double degrees) {

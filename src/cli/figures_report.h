@@ -61,6 +61,12 @@ std::string figures_text(const FiguresQuery& query, const InstallationFigures& f
 std::string refusal_message(FiguresRefusal refusal, std::string_view typed);
 std::string_view refusal_code(FiguresRefusal refusal);
 
+// The text as a JSON string, in its quotation marks.
+std::string json_string(std::string_view text);
+
+// A figure to 0, 1 or 2 decimals with a full stop, never "-0.0".
+std::string fixed_text(double value, int decimals);
+
 // Degrees to one decimal with a full stop, never "-0.0".
 std::string degrees_text(double degrees);
 // A value as given: the fewest decimals that read back as the same number.

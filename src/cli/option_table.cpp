@@ -5,6 +5,7 @@
 
 #include "cli/figures_report.h"
 #include "cli/joined_text.h"
+#include "figures/today_satellites.h"
 
 namespace orbical {
 
@@ -25,13 +26,24 @@ std::vector<OptionRow> make_table() {
          "le lieu de l'antenne en degrés décimaux avec un point, est\n"
          "et nord positifs ; une lettre peut suivre (E, O, W, N, S)"},
         {satellite, figures, "--satellite", "", "POS",
-         "la position orbitale, est positif (19.2 ou 19.2E)"},
+         joined({"la position orbitale, est positif (19.2 ou 19.2E), ou un\n"
+                 "nom ou un bouquet de la table du ",
+                 today_satellites_date, " (\"Hot Bird\",\n\"astra 19,2\", \"fransat\")"})},
         {date, figures, "--date", "", "AAAA-MM-JJ",
          joined({"la date, aujourd'hui (UTC) par défaut ; le modèle\nmagnétique ",
                  magnetic_model_name, " vaut du ", magnetic_model_dates()})},
         {offset, figures, "--offset", "", "DEG",
          "l'angle d'offset d'une antenne offset, de 0 à 45 : l'angle\n"
          "du support est l'élévation moins cet angle"},
+        {dish, figures, "--dish", "", "CM",
+         "le diamètre de l'antenne, 60 par défaut : faisceau et\nbalayage"},
+        {obstacle, figures, "--obstacle", "", "D",
+         "la hauteur d'obstacle permise aussi à D mètres (toujours à\n5, 10, 20 et 50 m)"},
+        {motor, figures, "--motor", "", "",
+         "une antenne motorisée : la monture polaire, l'angle du\nmoteur et sa commande DiSEqC "
+         "1.2"},
+        {second, figures, "--second", "", "POS",
+         "un deuxième LNB pour ce satellite (position ou nom) :\nl'écart, le côté, les monoblocs"},
         {format, figures, "--format", "", "FORMAT", "text (par défaut), json ou csv"},
         {tz, figures, "--tz", "", "FUSEAU",
          "les heures du soleil dans ce fuseau (Europe/Paris), de la\n"
@@ -44,6 +56,11 @@ std::vector<OptionRow> make_table() {
          "chacun une ligne en sortie dès sa ligne lue, json (par\n"
          "défaut) ou csv"},
         {list, figures, "--list", "", "", "les satellites de la liste et leurs positions"},
+        {today, figures, "--today", "", "",
+         joined({"avec --list : les satellites d'aujourd'hui (table du\n", today_satellites_date,
+                 ")"})},
+        {visible, figures, "--visible", "", "",
+         "avec --site : les satellites d'aujourd'hui au-dessus de\nl'horizon, par azimut"},
     }};
 }
 

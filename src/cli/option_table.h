@@ -9,7 +9,25 @@
 
 namespace orbical {
 
-enum class Option { help, version, site, satellite, date, offset, format, tz, no_sun, batch, list };
+enum class Option {
+    help,
+    version,
+    site,
+    satellite,
+    date,
+    offset,
+    dish,
+    obstacle,
+    motor,
+    second,
+    format,
+    tz,
+    no_sun,
+    batch,
+    list,
+    today,
+    visible,
+};
 
 enum class OptionGroup {
     // --help and --version: matched whole, given any number of times, the first one answers

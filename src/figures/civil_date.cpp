@@ -53,4 +53,9 @@ double decimal_year(const CivilDate& date) {
            static_cast<double>(days_since_epoch(date) - first) / static_cast<double>(next - first);
 }
 
+CivilDate utc_date(std::time_t seconds) {
+    constexpr std::time_t day = 86400;
+    return date_from_days(static_cast<long>(seconds / day - (seconds % day < 0 ? 1 : 0)));
+}
+
 }  // namespace orbical

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "figures/obstacle_line.h"
 
@@ -44,6 +45,9 @@ TEST(ObstacleLine, GivesThePublishedHeights) {
     EXPECT_NEAR(obstacle_height_m(10, 35), 7.05, 0.05);
     EXPECT_NEAR(obstacle_height_m(50, 45), 50.0, 1e-9);
     EXPECT_DOUBLE_EQ(obstacle_height_m(0, 31.6), 0.0);
+    // Overhead no obstacle at a distance is in the way: no limit, rather than tan 90's 1.6e16.
+    EXPECT_EQ(obstacle_height_m(50, 90), std::numeric_limits<double>::infinity());
+    EXPECT_NEAR(obstacle_height_m(50, 89.9), 28647.8, 0.1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "figures/beam_sweep.h"
 #include "figures/dish_geometry.h"
 #include "figures/second_lnb.h"
+#include "figures/visible_satellites.h"
 #include "fixture_rows.h"
 
 namespace orbical {
@@ -63,6 +64,31 @@ TEST(Neighbours, ComeFromLeftToRight) {
     ASSERT_GT(list.size(), 2u);
     for (std::size_t i = 1; i < list.size(); ++i)
         EXPECT_LT(list[i - 1].offset.right, list[i].offset.right);
+}
+
+// From Paris the arc is above the horizon within about 77 degrees of longitude either side,
+// from the east through the south to the west.
+TEST(VisibleSatellites, AreThoseAboveTheHorizonByAzimuth) {
+    const auto visible = visible_satellites(48.85, 2.35);
+    ASSERT_FALSE(visible.empty());
+    for (std::size_t i = 1; i < visible.size(); ++i)
+        EXPECT_LT(visible[i - 1].geometry.azimuth, visible[i].geometry.azimuth);
+    for (const VisibleSatellite& v : visible) {
+        EXPECT_GE(v.geometry.elevation, 0.0) << v.satellite->name;
+        EXPECT_LT(std::abs(v.satellite->position - 2.35), 80.0) << v.satellite->name;
+    }
+    // By the look angles' formula: 78.5 E at 0.37 degrees and 72.7 W at 1.08 are up there,
+    // 83 E at -2.55 and 78.8 W at -2.87 are not.
+    const auto has = [&](double position) {
+        for (const VisibleSatellite& v : visible)
+            if (v.satellite->position == position) return true;
+        return false;
+    };
+    EXPECT_TRUE(has(78.5));
+    EXPECT_TRUE(has(-72.7));
+    EXPECT_FALSE(has(83.0));
+    EXPECT_FALSE(has(-78.8));
+    EXPECT_TRUE(has(19.2));
 }
 
 SkyDirection direction(double latitude, double longitude, double satellite) {

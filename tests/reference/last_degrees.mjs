@@ -7,14 +7,19 @@
 // about the motor's own axis, which points at the pole of the site's hemisphere.
 //
 // Usage: node last_degrees.mjs check|write FIXTURE_DIR BROADCAST_SLOTS_CSV
+//        node last_degrees.mjs program PATH_TO_ORBICAL BROADCAST_SLOTS_CSV
 //   write: the fixtures (neighbours.csv, second_lnb.csv, motor.csv) from the vectors;
-//   check: the fixtures against the vectors again, to 1e-6 degree.
+//   check: the fixtures against the vectors again, to 1e-6 degree;
+//   program: the command line's JSON for the same cases against the vectors, to its
+//   rounding.
+import { execFileSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
 const [mode, fixtures, slots] = process.argv.slice(2);
-if (!['check', 'write'].includes(mode) || !fixtures || !slots) {
-  console.error('usage: node last_degrees.mjs check|write FIXTURE_DIR BROADCAST_SLOTS_CSV');
+if (!['check', 'write', 'program'].includes(mode) || !fixtures || !slots) {
+  console.error('usage: node last_degrees.mjs check|write FIXTURE_DIR BROADCAST_SLOTS_CSV\n' +
+    '       node last_degrees.mjs program PATH_TO_ORBICAL BROADCAST_SLOTS_CSV');
   process.exit(2);
 }
 
@@ -70,13 +75,18 @@ const neighbourSites = [
 ];
 rows['neighbours.csv'].push('site,latitude,longitude,target,neighbour,azimuth_offset,' +
   'elevation_offset,separation');
+const expected = { neighbours: [], second: [], motor: [] };
 for (const [name, lat, lon, target] of neighbourSites) {
   const aim = horizon(lat, lon, target);
+  const found = [];
+  expected.neighbours.push({ name, lat, lon, target, found });
   for (const p of positions) {
     if (Math.abs(turn(p - target)) < 0.05) continue;
     const h = horizon(lat, lon, p);
     const sep = separation(lat, lon, target, p);
     if (h.elevation <= 0 || sep > 15) continue;
+    found.push({ position: p, azimuth_offset: turn(h.azimuth - aim.azimuth),
+      elevation_offset: h.elevation - aim.elevation, separation: sep });
     rows['neighbours.csv'].push([name, lat, lon, target, p, turn(h.azimuth - aim.azimuth),
       h.elevation - aim.elevation, sep].join(','));
   }
@@ -91,9 +101,12 @@ const pairs = [
   ['Quito: 61 W and 70 W', -0.2, -78.5, -61.0, -70.0],
 ];
 rows['second_lnb.csv'].push('site,latitude,longitude,first,second,separation,elevation_difference');
-for (const [name, lat, lon, first, second] of pairs)
-  rows['second_lnb.csv'].push([name, lat, lon, first, second, separation(lat, lon, first, second),
-    horizon(lat, lon, second).elevation - horizon(lat, lon, first).elevation].join(','));
+for (const [name, lat, lon, first, second] of pairs) {
+  const sep = separation(lat, lon, first, second);
+  const rise = horizon(lat, lon, second).elevation - horizon(lat, lon, first).elevation;
+  expected.second.push({ name, lat, lon, first, second, separation: sep, rise });
+  rows['second_lnb.csv'].push([name, lat, lon, first, second, sep, rise].join(','));
+}
 
 // The motor: the hour angle of the sight, and the motor's own sense from the turn about its
 // axis (the pole of the site's hemisphere) that brings the dish from the meridian to it. In
@@ -126,11 +139,60 @@ const motorCases = [
 rows['motor.csv'].push('site,latitude,longitude,satellite,angle,motor_sense,command');
 for (const [name, lat, lon, sat] of motorCases) {
   const m = motor(lat, lon, sat);
+  expected.motor.push({ name, lat, lon, sat, ...m });
   rows['motor.csv'].push([name, lat, lon, sat, m.angle, m.motorEast ? 'east' : 'west',
     m.bytes].join(','));
 }
 
 let failures = 0;
+function fail(what) {
+  console.log('  FAIL ' + what);
+  failures++;
+}
+
+// The command line's figures for the same cases, to their two decimals.
+if (mode === 'program') {
+  const figures = (lon, lat, sat, more = []) => JSON.parse(execFileSync(fixtures,
+    ['--site', `${lon},${lat}`, '--satellite', String(sat), '--date', '2026-06-21',
+      '--format', 'json', ...more], { encoding: 'utf8' }));
+  const near = (a, b) => Math.abs(a - b) <= 0.0051;
+  for (const c of expected.neighbours) {
+    console.log(c.name);
+    const listed = figures(c.lon, c.lat, c.target).neighbours;
+    const positions = (list) => list.map((n) => n.position).sort((a, b) => a - b).join(' ');
+    if (positions(listed) !== positions(c.found))
+      fail(`neighbours ${positions(listed)}, the vectors ${positions(c.found)}`);
+    for (const n of c.found) {
+      const got = listed.find((l) => l.position === n.position);
+      if (!got) continue;
+      for (const key of ['azimuth_offset', 'elevation_offset', 'separation'])
+        if (!near(got[key], n[key])) fail(`${n.position} ${key} ${got[key]}, the vectors ${n[key]}`);
+    }
+  }
+  for (const c of expected.second) {
+    console.log(c.name);
+    const got = figures(c.lon, c.lat, c.first, ['--second', String(c.second)]);
+    if (!near(got.second_separation, c.separation))
+      fail(`separation ${got.second_separation}, the vectors ${c.separation}`);
+    if (!near(got.second_elevation_offset, c.rise))
+      fail(`elevation offset ${got.second_elevation_offset}, the vectors ${c.rise}`);
+  }
+  for (const c of expected.motor) {
+    console.log(c.name);
+    const got = figures(c.lon, c.lat, c.sat, ['--motor']);
+    if (!near(got.motor_angle, c.angle)) fail(`motor angle ${got.motor_angle}, the vectors ${c.angle}`);
+    if (got.motor_sense !== (c.motorEast ? 'east' : 'west'))
+      fail(`motor sense ${got.motor_sense}, the vectors ${c.motorEast ? 'east' : 'west'}`);
+    if (got.motor_command !== c.bytes) fail(`command ${got.motor_command}, the vectors ${c.bytes}`);
+  }
+  if (failures) {
+    console.log(`${failures} failure(s)`);
+    process.exit(1);
+  }
+  console.log('the command line agrees with the vectors');
+  process.exit(0);
+}
+
 for (const [file, lines] of Object.entries(rows)) {
   const path = join(fixtures, file);
   const text = lines.join('\n') + '\n';

@@ -176,6 +176,84 @@ async function belowHorizon(page) {
   await checkFigures(page, { name: 'New York', lat: 40.71, lon: -74.01, sat: proposed[0] });
 }
 
+// Coordinates as people write them, read by the view's own reader: text, axis, degrees (or
+// the refusal's start).
+const written = [
+  ['48.8566', 'latitude', 48.8566], ['48,8566', 'latitude', 48.8566], ['+48,5', 'latitude', 48.5],
+  ['\u221233,87', 'latitude', -33.87], ['-33.87', 'latitude', -33.87], ['33,87 S', 'latitude', -33.87],
+  ['S 33.87', 'latitude', -33.87], ['48°51\'24"N', 'latitude', 48 + 51 / 60 + 24 / 3600], ['48 51 24', 'latitude', 48 + 51 / 60 + 24 / 3600],
+  ['48°51,4\'', 'latitude', 48 + 51.4 / 60], ['2.35 W', 'longitude', -2.35], ['2,35O', 'longitude', -2.35],
+  ['2°21′07″E', 'longitude', 2 + 21 / 60 + 7 / 3600], ['180', 'longitude', 180], ['-90', 'latitude', -90],
+  ['90,01', 'latitude', 'La latitude va de'], ['181 E', 'longitude', 'La longitude va de'], ['48 N', 'longitude', '« 48 N » : E, O ou W'],
+  ['-2 W', 'longitude', '« -2 W » : un signe ou une lettre'], ['48°61\'', 'latitude', '« 48°61\' » : des minutes'],
+  ['48,5°30\'', 'latitude', '« 48,5°30\' » : des minutes'], ['abc', 'latitude', '« abc » n’est pas une latitude'],
+];
+
+async function writtenForms(page) {
+  const read = await page.evaluate(async cases => {
+    const { parseCoordinate } = await import('./coordinates.js');
+    return cases.map(([text, axis]) => parseCoordinate(text, axis));
+  }, written);
+  written.forEach(([text, axis, expected], i) => {
+    if (typeof expected === 'number') near(read[i]?.value, expected, 1e-9, `${axis} "${text}"`);
+    else check(read[i]?.error?.startsWith(expected), `${axis} "${text}": ${JSON.stringify(read[i])}, expected a refusal "${expected}…"`);
+  });
+}
+
+// Today's satellites found by name, package or position, with accents, case and blanks
+// ignored; several that answer are proposed, only those in view.
+const searches = [
+  ['Hot Bird', 13], ['astra 19,2', 19.2], ['FRANSAT', -5], ['canal réunion', 16], ['19.2E', 19.2], ['5 O', -5],
+];
+async function searched(page) {
+  await page.waitForSelector('#pointing', { state: 'visible' });
+  await page.fill('#pointing-latitude', '48.85');
+  await page.fill('#pointing-longitude', '2.35');
+  for (const [text, position] of searches) {
+    await page.fill('#pointing-satellite', text);
+    await page.waitForSelector('#pointing [data-figure=azimuth]');
+    const f = await viewFigures(page);
+    near(f.azimuth, vectorLookAngles(48.85, 2.35, position).azimuth, 0.1, `the azimuth for "${text}"`);
+  }
+  await page.fill('#pointing-satellite', 'astra');
+  const proposed = await page.$$eval('#pointing .choice', buttons => buttons.map(b => [Number(b.dataset.position), b.textContent]));
+  check(proposed.length > 1 && proposed.every(([, text]) => /astra/i.test(text)), `the Astras proposed: ${JSON.stringify(proposed)}`);
+  for (const [position] of proposed) check(vectorLookAngles(48.85, 2.35, position).elevation > 0, `${position} proposed, below the horizon`);
+  await page.fill('#pointing-satellite', 'xyz');
+  check((await page.textContent('#pointing .satellite-words')).startsWith('Aucun satellite'), 'a name nobody answers to');
+}
+
+// The last degrees in their folds, from Paris toward 19.2° E: the neighbours' offsets by
+// vectors, the obstacle line d·tan(El), the beam of 60 and 80 cm dishes, the motor's angle and
+// command, and a second LNB toward 13° E (published values).
+async function lastDegrees(page) {
+  await page.waitForSelector('#pointing', { state: 'visible' });
+  await pointAt(page, { latitude: '48.85', longitude: '2.35', satellite: '19.2' });
+  await page.waitForSelector('#pointing [data-fold]');
+  const folds = async () => page.evaluate(() => Object.fromEntries([...document.querySelectorAll('#pointing [data-fold]')]
+    .map(d => [d.dataset.fold, [...d.querySelectorAll('p')].map(p => p.textContent)])));
+  let shown = await folds(page);
+  const target = vectorLookAngles(48.85, 2.35, 19.2);
+  const astra3c = shown.neighbours.find(line => line.startsWith('Astra 3C, 23,5° E'));
+  check(astra3c, `no Astra 3C among the neighbours: ${shown.neighbours}`);
+  const offset = vectorLookAngles(48.85, 2.35, 23.5).azimuth - target.azimuth;
+  check(astra3c.includes(`${Math.abs(offset).toFixed(1).replace('.', ',')}° à ${offset < 0 ? 'gauche' : 'droite'}`), `Astra 3C's offset: ${astra3c}`);
+  const obstacle = 10 * Math.tan(target.elevation * Math.PI / 180);
+  check(shown.obstacle.some(line => line === `à 10 m : ${obstacle.toFixed(1).replace('.', ',')} m`), `the obstacle line: ${shown.obstacle}`);
+  check(shown.sweep.includes('Largeur du faisceau : 3,0°'), `a 60 cm dish's beam: ${shown.sweep}`);
+  check(shown.motor.some(line => line.startsWith('Angle du moteur : 18,7°, satellite à l\u2019est')), `the motor: ${shown.motor}`);
+  check(shown.motor.includes('Commande : E0 31 6E E1 2B'), `the motor's command: ${shown.motor}`);
+  await page.tap('#pointing [data-fold=sweep] summary');
+  await page.fill('#pointing-dish', '80');
+  await page.tap('#pointing [data-fold=second] summary');
+  await page.fill('#pointing-second', '13');
+  shown = await folds(page);
+  check(shown.sweep.includes('Largeur du faisceau : 2,2°'), `an 80 cm dish's beam: ${shown.sweep}`);
+  check(shown.second[0].includes('13,0° E : écart de 6,8° vu d\u2019ici'), `the second LNB: ${shown.second}`);
+  same(await page.evaluate(() => [...document.querySelectorAll('#pointing [data-fold]')].filter(d => d.open).map(d => d.dataset.fold)),
+    ['sweep', 'second'], 'the folds left open');
+}
+
 // Values outside the earth are refused with one line; no figures.
 async function outOfRange(page) {
   await page.waitForSelector('#pointing', { state: 'visible' });
@@ -219,8 +297,15 @@ async function kept(page) {
   await page.waitForSelector('#pointing [data-figure=azimuth]');
   const before = await viewFigures(page);
   for (const where of ['#pointing [data-figure=elevation]', '#pointing .site-words', '#pointing legend']) await page.tap(where);
+  // The program, left on its menu, is found there again.
   await page.tap('#pointing .to-program');
   await page.waitForSelector('#pointing', { state: 'hidden' });
+  await waitForText(page, 'appuyer sur une touche');
+  await key(page, 'Space');
+  await waitForText(page, 'M E N U');
+  await page.tap('#to-pointing');
+  await page.tap('#pointing .to-program');
+  await waitForText(page, 'M E N U');
   await page.tap('#to-pointing');
   await page.reload();
   await page.waitForSelector('#pointing [data-figure=azimuth]');
@@ -306,6 +391,9 @@ export const pointingCases = [
   { name: 'pointing view, 360x740: Denver toward 119° W', ratio: 2, view: true, options: held(360, 740, 2), run: westOf99 },
   { name: 'pointing view: a satellite below the horizon, the visible ones proposed', ratio: 3, view: true, options: held(390, 844, 3), run: belowHorizon },
   { name: 'pointing view: values outside the earth refused with one line', ratio: 3, view: true, options: held(390, 844, 3), run: outOfRange },
+  { name: 'pointing view: today\'s satellites found by name, package or position', ratio: 3, view: true, options: held(390, 844, 3), run: searched },
+  { name: 'pointing view: the last degrees in folds (neighbours, obstacle, sweep, motor, second LNB)', ratio: 3, view: true, options: held(390, 844, 3), run: lastDegrees },
+  { name: 'pointing view: coordinates as people write them, and their refusals', view: true, options: held(390, 844, 1), run: writtenForms },
   { name: 'pointing view: pasted pairs, latitude first, and in degrees-minutes-seconds', ratio: 3, view: true, options: held(390, 844, 3), run: pastedPairs },
   { name: 'pointing view: kept across stray taps and a reload, and the last view chosen', ratio: 3, view: true, options: held(390, 844, 3), run: kept },
   { name: 'pointing view: the compass\'s words announced politely', ratio: 3, view: true, options: held(390, 844, 3), run: announced },

@@ -14,6 +14,7 @@ import { phoneCases } from './phone_cases.mjs';
 import { pointingCases } from './pointing_cases.mjs';
 import { positionCases } from './position_cases.mjs';
 import { readerCases } from './reader_cases.mjs';
+import { skyCases } from './sky_cases.mjs';
 
 const site = process.argv[2];
 if (!site) {
@@ -27,7 +28,7 @@ if (!site) {
 // would open on the pointing view); the pointing view's cases (view: true) start afresh.
 // ORBICAL_WEB_CASES=pattern runs only the cases whose name matches, for a quick loop.
 const only = process.env.ORBICAL_WEB_CASES ? new RegExp(process.env.ORBICAL_WEB_CASES) : null;
-const cases = [...contractCases, ...desktopCases, ...phoneCases, ...positionCases, ...panelCases, ...pointingCases, ...keyboardCases, ...readerCases, ...installCases]
+const cases = [...contractCases, ...desktopCases, ...phoneCases, ...positionCases, ...panelCases, ...pointingCases, ...keyboardCases, ...readerCases, ...installCases, ...skyCases]
   .filter(c => !only || only.test(c.name));
 
 async function inContext(browser, c, url) {

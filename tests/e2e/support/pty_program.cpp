@@ -192,12 +192,28 @@ std::optional<int> PtyProgram::wait_for_exit(std::chrono::milliseconds timeout) 
         int status = 0;
         if (waitpid(pid_, &status, WNOHANG) == pid_) {
             status_ = status;
+            drain_output();
             break;
         }
         if (Clock::now() >= deadline) break;
         std::this_thread::sleep_for(2ms);
     }
     return status_;
+}
+
+// What the program wrote before it ended is read before the caller looks at it: the reader
+// may lag behind the end under load.
+void PtyProgram::drain_output() {
+    {
+        std::lock_guard lock(mutex_);
+        if (!reading_) return;
+    }
+    const auto deadline = Clock::now() + 1000ms;
+    for (int quiet = 0; quiet < 2 && Clock::now() < deadline;) {
+        pollfd in{master_, POLLIN, 0};
+        quiet = poll(&in, 1, 0) > 0 ? 0 : quiet + 1;
+        std::this_thread::sleep_for(20ms);
+    }
 }
 
 termios PtyProgram::terminal_mode() const {

@@ -70,6 +70,7 @@ public:
 
 private:
     void read_output();
+    void drain_output();
 
     int master_ = -1;
     int slave_ = -1;  // kept open: the program's descriptors share its file status flags
