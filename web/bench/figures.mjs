@@ -172,6 +172,7 @@ async function layouts(url) {
         await page.keyboard.press(key);
         await waitForText(page, text);
       }
+      await page.waitForSelector('#keypad[data-screen=location]');
       await page.waitForTimeout(100);
       found.push({ view, layout: await measureLayout(page) });
       await context.close();
@@ -188,25 +189,27 @@ async function screenshots(browser, url, name, options) {
   const page = await context.newPage();
   await page.goto(url);
   await waitForText(page, titleText);
-  const shot = async what => {
+  // Each once the keys around the grid are those of the screen.
+  const shot = async (what, kind) => {
+    await page.waitForSelector(`#keypad[data-screen=${kind}]`);
     await page.waitForTimeout(300);
     await page.screenshot({ path: join(out, `${name}-${what}.png`) });
   };
   await page.keyboard.press('Space');
   await waitForText(page, 'Votre choix .');
-  await shot('menu');
+  await shot('menu', 'menu');
   for (const [key, text] of steps.slice(1, 6)) {
     await page.keyboard.press(key);
     await waitForText(page, text);
   }
   await page.keyboard.press('4');
   await waitForText(page, '4...,..');
-  await shot('location-mid-edit');
+  await shot('location-mid-edit', 'location');
   for (const [key, text] of steps.slice(7, 13)) {
     await page.keyboard.press(key);
     await waitForText(page, text);
   }
-  await shot('results');
+  await shot('results', 'results');
   await context.close();
 }
 
