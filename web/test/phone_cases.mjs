@@ -33,7 +33,7 @@ export function measureLayout(page) {
       panel: box(document.getElementById('panel')),
       font: window.orbical.terminal.options.fontSize * devicePixelRatio,
       buttons: [...document.querySelectorAll('button, input')].filter(b => b.checkVisibility())
-        .map(b => ({ name: b.textContent || b.id, inPanel: b.closest('#panel') !== null, ...box(b) })),
+        .map(b => ({ name: b.textContent || b.id, inPanel: b.closest('#panel') !== null, cut: b.scrollWidth > b.clientWidth + 1, ...box(b) })),
     };
   });
 }
@@ -72,7 +72,7 @@ async function checkFont(page, what) {
 const inside = (b, view) => b.left >= 0 && b.top >= 0 && b.right <= view.width + 0.01 && b.bottom <= view.height + 0.01;
 
 // Nothing scrolls, the grid and every button are inside the viewport, the buttons are big
-// enough for a finger, the font is whole device pixels, and the grid fills the width
+// enough for a finger and show their words whole, the font is whole device pixels, and the grid fills the width
 // standing or the height lying, with the keypad below it or beside it. The panel may be
 // taller than its room, and then scrolls within it: it must be in view, its buttons reachable
 // in it.
@@ -90,6 +90,8 @@ export async function checkLayout(page, what) {
   if (m.panel.height > 0) check(inside(m.panel, m.view), `${what}: the panel is not all in view: ${JSON.stringify(m.panel)}`);
   const wrong = m.buttons.filter(b => b.width < 44 - 0.01 || b.height < 44 - 0.01 || !(b.inPanel || inside(b, m.view)));
   check(wrong.length === 0, `${what}: buttons too small or out of view: ${JSON.stringify(wrong)}`);
+  const cut = m.buttons.filter(b => b.cut);
+  check(cut.length === 0, `${what}: buttons whose words are cut: ${JSON.stringify(cut.map(b => b.name))}`);
   return m;
 }
 
