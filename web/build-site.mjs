@@ -1,13 +1,17 @@
 // Gathers the page's static files into one folder: node build-site.mjs PROGRAM_DIR SITE_DIR
 // (PROGRAM_DIR holds the compiled orbical.js and orbical.wasm). The PNG icons are drawn from
-// the SVG one by rsvg-convert. The service worker gets the list of files and a version made
-// from their contents. The site ships no source maps, so the comments that point to them
+// the SVG one by rsvg-convert. The service worker
+// gets the list of files the page runs on (the launcher's PNG icons, which the browser
+// fetches itself when the page is installed, are not among them) and a version made from
+// the contents of all. The site ships no source maps, so the comments that point to them
 // (xterm.js has them) are left out.
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { inlinedModule } from './inline_module.mjs';
+import { titleFrame } from './title_frame.mjs';
 
 const [programDir, siteDir] = process.argv.slice(2);
 if (!programDir || !siteDir) {
@@ -19,10 +23,8 @@ const modules = join(here, 'node_modules', '@xterm');
 
 // name in the site <- where it comes from
 const sources = {
-  'index.html': join(here, 'index.html'),
-  'page.js': join(here, 'page.js'),
-  'page.css': join(here, 'page.css'),
   'phone_page.js': join(here, 'phone_page.js'),
+  'after_frame.js': join(here, 'after_frame.js'),
   'screen_state.js': join(here, 'screen_state.js'),
   'program_calls.js': join(here, 'program_calls.js'),
   'layout.js': join(here, 'layout.js'),
@@ -69,7 +71,19 @@ const hash = createHash('sha256');
 const sourceMapComment = /\n?(\/\/# sourceMappingURL=[^\n]*|\/\*# sourceMappingURL=[^\n]*?\*\/)[ \t]*(?=\n|$)/g;
 const withoutSourceMaps = (name, bytes) =>
   /\.(js|css)$/.test(name) ? Buffer.from(bytes.toString('utf8').replace(sourceMapComment, '')) : bytes;
+// What the title needs comes in the page: its style and its script, which writes the
+// program's first frame before the program has loaded.
+const title = JSON.stringify(await titleFrame(programDir));
+const script = inlinedModule(here, 'page.js', name => {
+  const code = readFileSync(join(here, name), 'utf8');
+  return name === 'page.js' ? code.replace('TITLE_FRAME', () => title) : code;
+});
+const style = readFileSync(join(here, 'page.css'), 'utf8');
+const page = readFileSync(join(here, 'index.html'), 'utf8')
+  .replace('<link rel="stylesheet" href="page.css">', () => `<style>\n${style}</style>`)
+  .replace('<script type="module" src="page.js"></script>', () => `<script>\n${script}</script>`);
 const contents = [
+  ['index.html', Buffer.from(page)],
   ...Object.entries(sources).map(([name, source]) => [name, withoutSourceMaps(name, readFileSync(source))]),
   ...Object.entries(icons),
 ];
@@ -77,9 +91,9 @@ for (const [name, bytes] of contents) {
   hash.update(name).update(bytes);
   writeFileSync(join(siteDir, name), bytes);
 }
-const files = ['./', ...contents.map(([name]) => name)];
+const files = ['./', ...contents.map(([name]) => name).filter(name => !(name in icons))];
 const worker = readFileSync(join(here, 'sw.js'), 'utf8')
   .replace('FILES', JSON.stringify(files))
   .replace('VERSION', JSON.stringify(hash.digest('hex').slice(0, 16)));
 writeFileSync(join(siteDir, 'sw.js'), worker);
-console.log(`${siteDir}: ${files.length} files and sw.js`);
+console.log(`${siteDir}: ${contents.length} files and sw.js, ${files.length} kept offline`);

@@ -37,9 +37,6 @@ export function startKeypad({ terminal, send, idle, routeInput }) {
     return decimalBytes(screenKind(readScreen(terminal)));
   };
 
-  textarea.setAttribute('aria-label', 'Saisie au clavier d\u2019ORBICAL');
-  textarea.setAttribute('inputmode', 'none');
-
   keypad.addEventListener('click', event => {
     const button = event.target.closest('button[data-send], button[data-key]');
     if (!button) return;

@@ -1,214 +1,252 @@
-// The program in the page: an 80x25 xterm.js terminal, its key bytes handed to the program,
-// WebAudio tones, the restart button and the offline cache. What stands around the grid on a
-// phone (layout, keypad, panel, screen-reader mirror) is phone_page.js, which reaches this
-// through window.orbical.
-'use strict';
+// The program in the page: an 80x25 xterm.js terminal opened at the font the layout computes,
+// its key bytes handed to the program, WebAudio tones, the restart button and the offline
+// cache. The build inlines this script and what it imports in the page. What stands around
+// the grid (keypad, panel, screen-reader mirror, pointing view) is phone_page.js, loaded once
+// the title is drawn, which reaches this through window.orbical.
+import { afterFrame } from './after_frame.js';
+import { fontFamily, pageFont, startLayout } from './layout.js';
 
-(function () {
-  const columns = 80;
-  const rows = 25;
-  const bellFrequency = 800;   // Hz, the PC's short console bell
-  const bellSeconds = 0.25;
-  const volume = 0.1;
+const columns = 80;
+const rows = 25;
+const bellFrequency = 800;   // Hz, the PC's short console bell
+const bellSeconds = 0.25;
+const volume = 0.1;
 
-  const screen = document.getElementById('screen');
-  const restart = document.getElementById('restart');
-  const failure = document.getElementById('failure');
-  const encoder = new TextEncoder();
-  // What the rest of the page hears: "refusal" (a beep or a refusal tone).
-  const events = new EventTarget();
-  // The run's site and satellite, as the program hands them over with each frame: decimal
-  // texts, as typed or listed.
-  let site = null;
-  const tell = (type, detail) => events.dispatchEvent(new CustomEvent(type, { detail }));
+const screen = document.getElementById('screen');
+const restart = document.getElementById('restart');
+const failure = document.getElementById('failure');
+const encoder = new TextEncoder();
+// What the rest of the page hears: "refusal" (a beep or a refusal tone).
+const events = new EventTarget();
+// The run's site and satellite, as the program hands them over with each frame: decimal
+// texts, as typed or listed.
+let site = null;
+const tell = (type, detail) => events.dispatchEvent(new CustomEvent(type, { detail }));
 
-  // What the program's terminal calls: see src/browser/browser_terminal.cpp.
-  const page = {
-    write(bytes) { terminal.write(bytes); },
-    takeInput(buffer) {
-      if (input.length === 0) return 0;
-      const piece = input[0];
-      pieceCut = piece.length > buffer.length;
-      if (pieceCut) {
-        buffer.set(piece.subarray(0, buffer.length));
-        input[0] = piece.subarray(buffer.length);
-        return buffer.length;
-      }
-      buffer.set(piece);
-      input.shift();
-      return piece.length;
-    },
-    // Whether the rest of the piece last taken, cut for want of room, still waits.
-    pieceGoesOn() { return pieceCut && input.length > 0; },
-    sleep(milliseconds) { return new Promise(resolve => { setTimeout(resolve, milliseconds); }); },
-    waitForInput() {
-      if (input.length) return Promise.resolve();
-      settled();
-      return new Promise(resolve => { wake = resolve; });
-    },
-    startTone(frequency, seconds) {
-      tell('refusal');
-      startTone(frequency, seconds);
-    },
-    stopTone,
-    bell() {
-      tell('refusal');
-      startTone(bellFrequency, bellSeconds);
-    },
-    site(longitude, latitude, satellite) { site = { longitude, latitude, satellite }; },
-  };
+// The title screen's bytes as the program writes them first (the build runs the program to
+// its first frame): on the terminal as soon as it is open, so that the title shows before
+// the program has loaded. The program's own first frame is then left out when it is the
+// same, or drawn on a terminal made blank again, as the program expects it, when it is not.
+const titleFrame = TITLE_FRAME;
+let titleWritten = encoder.encode(titleFrame);
+function sameBytes(a, b) {
+  return a.length === b.length && a.every((byte, i) => byte === b[i]);
+}
 
-  // The program's code, compiled since the page's head, is made ready while the terminal is
-  // being set up.
-  const program = createOrbical({
-    page,
-    instantiateWasm(imports, receive) {
-      window.orbicalCode.then(code => WebAssembly.instantiate(code, imports)).then(receive, fail);
-      return {};
-    },
-  });
-
-  const terminal = new Terminal({
-    cols: columns,
-    rows: rows,
-    fontFamily: 'monospace',
-    fontSize: 16,  // until the layout fits the grid to the page
-    scrollback: 0,
-    customGlyphs: true,
-    minimumContrastRatio: 1,
-    drawBoldTextInBrightColors: false,
-    cursorBlink: false,  // the program asks for steady shapes; a blinking one costs every frame
-    theme: { background: '#000000', foreground: '#aaaaaa', cursor: '#aaaaaa' },
-  });
-  terminal.open(screen);
-
-  // WebGL draws box and block characters pixel-exact; the DOM renderer only where it is missing.
-  try {
-    const webgl = new WebglAddon.WebglAddon();
-    webgl.onContextLoss(() => webgl.dispose());
-    terminal.loadAddon(webgl);
-  } catch (error) {
-    console.warn('WebGL indisponible, rendu DOM :', error);
-  }
-
-  // Key bytes, one piece per key press (or per reply of the terminal), in order.
-  const input = [];
-  let pieceCut = false;
-  let wake = null;
-  function send(text) {
-    waiting = false;
-    input.push(encoder.encode(text));
-    if (wake) {
-      const resume = wake;
-      wake = null;
-      resume();
-    }
-  }
-  // What xterm.js hands over goes to the program, or first through the page's route for it
-  // (the keypad's, while the phone's own keyboard is open).
-  let route = null;
-  terminal.onData(data => (route ? route(data) : send(data)));
-  // A character key goes to the program on its keydown rather than on the keypress that
-  // xterm.js waits for, so that the answer starts sooner; with a modifier, a dead key or a
-  // touch keyboard's input it takes xterm.js's own way.
-  terminal.attachCustomKeyEventHandler(event => {
-    if (event.type !== 'keydown' || event.key.length !== 1 || event.ctrlKey || event.altKey || event.metaKey ||
-        event.isComposing) return true;
-    event.preventDefault();
-    terminal.input(event.key, true);
-    return false;
-  });
-
-  // Resolves once the program waits for a key with none left to read and its last frame is
-  // on the terminal: what a sequence of keys that looks at the screen between keys waits for.
-  let waiting = false;
-  let idlers = [];
-  function settled() {
-    waiting = true;
-    const resolved = idlers;
-    idlers = [];
-    if (resolved.length) terminal.write('', () => { for (const resolve of resolved) resolve(); });
-  }
-  function idle() {
-    return new Promise(resolve => {
-      if (waiting && input.length === 0) terminal.write('', resolve);
-      else idlers.push(resolve);
-    });
-  }
-
-  // Audio may start only after a user's key or touch. Making the context takes a few
-  // milliseconds, so it is made once the key's own frame is drawn, or at once by a tone that
-  // comes first.
-  let audio = null;
-  let sounding = null;
-  let activated = false;
-  function unlockAudio() {
-    if (!audio) audio = new AudioContext();
-    if (audio.state === 'suspended') audio.resume();
-  }
-  function gesture() {
-    activated = true;
-    requestAnimationFrame(() => setTimeout(unlockAudio));
-  }
-  for (const type of ['keydown', 'pointerdown', 'touchstart'])
-    window.addEventListener(type, gesture, { capture: true, passive: true });
-
-  function stopTone() {
-    if (sounding) sounding.stop();
-    sounding = null;
-  }
-  function startTone(frequency, seconds) {
-    stopTone();
-    if (!activated) return;  // no key yet: nothing may sound
-    unlockAudio();
-    const oscillator = audio.createOscillator();
-    const gain = audio.createGain();
-    oscillator.type = 'square';
-    oscillator.frequency.value = frequency;
-    gain.gain.value = volume;
-    oscillator.connect(gain).connect(audio.destination);
-    const start = audio.currentTime;
-    oscillator.start(start);
-    oscillator.stop(start + seconds);
-    oscillator.onended = () => { if (sounding === oscillator) sounding = null; };
-    sounding = oscillator;
-  }
-
-  function fail(error) {
-    failure.textContent = 'ORBICAL s\u2019est arrêté : ' + error;
-    failure.hidden = false;
-  }
-
-  // One run from the title screen to the closing screen, which stays until the button. A
-  // run that fails says so under the screen (its reason is on the console).
-  function run(module) {
-    restart.hidden = true;
-    failure.hidden = true;
-    terminal.focus();
-    module.ccall('orbical_run', 'number', [], [], { async: true }).then(status => {
-      // The closing screen stays, without a cursor left under it.
-      terminal.write('\x1b[?25l');
-      if (status !== 0) fail('erreur interne');
-      restart.hidden = false;
-      restart.focus();
-    }, fail);
-  }
-
-  program.then(module => {
-    restart.addEventListener('click', () => {
+// What the program's terminal calls: see src/browser/browser_terminal.cpp.
+const page = {
+  write(bytes) {
+    if (titleWritten) {
+      const same = sameBytes(bytes, titleWritten);
+      titleWritten = null;
+      if (same) return;
       terminal.reset();
-      input.length = 0;
-      run(module);
-    });
-    run(module);
+    }
+    terminal.write(bytes);
+  },
+  takeInput(buffer) {
+    if (input.length === 0) return 0;
+    const piece = input[0];
+    pieceCut = piece.length > buffer.length;
+    if (pieceCut) {
+      buffer.set(piece.subarray(0, buffer.length));
+      input[0] = piece.subarray(buffer.length);
+      return buffer.length;
+    }
+    buffer.set(piece);
+    input.shift();
+    return piece.length;
+  },
+  // Whether the rest of the piece last taken, cut for want of room, still waits.
+  pieceGoesOn() { return pieceCut && input.length > 0; },
+  sleep(milliseconds) { return new Promise(resolve => { setTimeout(resolve, milliseconds); }); },
+  waitForInput() {
+    if (input.length) return Promise.resolve();
+    settled();
+    return new Promise(resolve => { wake = resolve; });
+  },
+  startTone(frequency, seconds) {
+    tell('refusal');
+    startTone(frequency, seconds);
+  },
+  stopTone,
+  bell() {
+    tell('refusal');
+    startTone(bellFrequency, bellSeconds);
+  },
+  site(longitude, latitude, satellite) { site = { longitude, latitude, satellite }; },
+};
+
+const terminal = new Terminal({
+  cols: columns,
+  rows: rows,
+  fontFamily,
+  fontSize: pageFont(),
+  scrollback: 0,
+  customGlyphs: true,
+  minimumContrastRatio: 1,
+  drawBoldTextInBrightColors: false,
+  cursorBlink: false,  // the program asks for steady shapes; a blinking one costs every frame
+  theme: { background: '#000000', foreground: '#aaaaaa', cursor: '#aaaaaa' },
+});
+terminal.open(screen);
+startLayout(terminal);
+terminal.textarea.setAttribute('aria-label', 'Saisie au clavier d\u2019ORBICAL');
+// The phone's own keyboard opens only when asked for, by the keypad's switch.
+terminal.textarea.setAttribute('inputmode', 'none');
+// Keys typed on the title before the program has loaded wait for it.
+terminal.focus();
+
+// WebGL draws box and block characters pixel-exact; the DOM renderer only where it is missing.
+try {
+  const webgl = new WebglAddon.WebglAddon();
+  webgl.onContextLoss(() => webgl.dispose());
+  terminal.loadAddon(webgl);
+} catch (error) {
+  console.warn('WebGL indisponible, rendu DOM :', error);
+}
+
+// Key bytes, one piece per key press (or per reply of the terminal), in order.
+const input = [];
+let pieceCut = false;
+let wake = null;
+function send(text) {
+  waiting = false;
+  input.push(encoder.encode(text));
+  if (wake) {
+    const resume = wake;
+    wake = null;
+    resume();
+  }
+}
+// What xterm.js hands over goes to the program, or first through the page's route for it
+// (the keypad's, while the phone's own keyboard is open).
+let route = null;
+terminal.onData(data => (route ? route(data) : send(data)));
+// A character key goes to the program on its keydown rather than on the keypress that
+// xterm.js waits for, so that the answer starts sooner; with a modifier, a dead key or a
+// touch keyboard's input it takes xterm.js's own way.
+terminal.attachCustomKeyEventHandler(event => {
+  if (event.type !== 'keydown' || event.key.length !== 1 || event.ctrlKey || event.altKey || event.metaKey ||
+      event.isComposing) return true;
+  event.preventDefault();
+  terminal.input(event.key, true);
+  return false;
+});
+
+// Resolves once the program waits for a key with none left to read and its last frame is
+// on the terminal: what a sequence of keys that looks at the screen between keys waits for.
+let waiting = false;
+let idlers = [];
+function settled() {
+  waiting = true;
+  const resolved = idlers;
+  idlers = [];
+  if (resolved.length) terminal.write('', () => { for (const resolve of resolved) resolve(); });
+}
+function idle() {
+  return new Promise(resolve => {
+    if (waiting && input.length === 0) terminal.write('', resolve);
+    else idlers.push(resolve);
+  });
+}
+
+// Audio may start only after a user's key or touch. Making the context takes a few
+// milliseconds, so it is made once the key's own frame is drawn, or at once by a tone that
+// comes first.
+let audio = null;
+let sounding = null;
+let activated = false;
+function unlockAudio() {
+  if (!audio) audio = new AudioContext();
+  if (audio.state === 'suspended') audio.resume();
+}
+function gesture() {
+  activated = true;
+  requestAnimationFrame(() => setTimeout(unlockAudio));
+}
+for (const type of ['keydown', 'pointerdown', 'touchstart'])
+  window.addEventListener(type, gesture, { capture: true, passive: true });
+
+function stopTone() {
+  if (sounding) sounding.stop();
+  sounding = null;
+}
+function startTone(frequency, seconds) {
+  stopTone();
+  if (!activated) return;  // no key yet: nothing may sound
+  unlockAudio();
+  const oscillator = audio.createOscillator();
+  const gain = audio.createGain();
+  oscillator.type = 'square';
+  oscillator.frequency.value = frequency;
+  gain.gain.value = volume;
+  oscillator.connect(gain).connect(audio.destination);
+  const start = audio.currentTime;
+  oscillator.start(start);
+  oscillator.stop(start + seconds);
+  oscillator.onended = () => { if (sounding === oscillator) sounding = null; };
+  sounding = oscillator;
+}
+
+function fail(error) {
+  failure.textContent = 'ORBICAL s\u2019est arrêté : ' + error;
+  failure.hidden = false;
+}
+
+// One run from the title screen to the closing screen, which stays until the button. A
+// run that fails says so under the screen (its reason is on the console).
+function run(module) {
+  restart.hidden = true;
+  failure.hidden = true;
+  terminal.focus();
+  module.ccall('orbical_run', 'number', [], [], { async: true }).then(status => {
+    // The closing screen stays, without a cursor left under it.
+    terminal.write('\x1b[?25l');
+    if (status !== 0) fail('erreur interne');
+    restart.hidden = false;
+    restart.focus();
   }, fail);
+}
 
-  // The page and everything it loads are kept for use without a network.
-  if ('serviceWorker' in navigator)
-    navigator.serviceWorker.register('sw.js').catch(error => console.warn('Pas de cache hors ligne :', error));
+// Once the title is drawn, the program's glue runs, and its code, compiled since the page's
+// head at a low priority, is made ready.
+const titleDrawn = new Promise(resolve => terminal.write(titleFrame, () => afterFrame(resolve)));
+const glueRun = titleDrawn.then(() => new Promise((resolve, reject) => {
+  const glue = document.createElement('script');
+  glue.src = 'orbical.js';
+  glue.onload = resolve;
+  glue.onerror = () => reject(new Error('orbical.js ne se charge pas'));
+  document.body.append(glue);
+}));
+const program = glueRun.then(() => createOrbical({
+  page,
+  instantiateWasm(imports, receive) {
+    window.orbicalCode.then(code => WebAssembly.instantiate(code, imports)).then(receive, fail);
+    return {};
+  },
+}));
 
-  window.orbical = {
-    terminal, send, idle, events, module: program, site: () => site,
-    routeInput(through) { route = through; },
-  };
-})();
+program.then(module => {
+  restart.addEventListener('click', () => {
+    terminal.reset();
+    input.length = 0;
+    run(module);
+  });
+  run(module);
+}, fail);
+
+// The page and everything it loads are kept for use without a network, from once the title
+// is drawn.
+if ('serviceWorker' in navigator) {
+  titleDrawn.then(() => navigator.serviceWorker.register('sw.js'))
+    .catch(error => console.warn('Pas de cache hors ligne :', error));
+}
+
+window.orbical = {
+  terminal, send, idle, events, module: program, site: () => site,
+  routeInput(through) { route = through; },
+};
+
+// What stands around the grid, once the title is drawn.
+titleDrawn.then(() => import('./phone_page.js')).catch(fail);

@@ -1,7 +1,8 @@
 // The pointing panel beside the results screen: the pointing view's figures, compass and level
 // for the run's site and satellite as typed, and a button that opens the view itself on them.
+// It is made once; each answer fills its figures in place.
 import { correctedReading, correctionChanged } from './compass_correction.js';
-import { element, figureList, folds, holdLine, pointers, today, watchSensor } from './pointing_figures.js';
+import { element, figureTable, folds, holdLine, pointers, today, watchSensor } from './pointing_figures.js';
 
 const storedOffset = 'orbical.offset';
 
@@ -25,21 +26,35 @@ export function startPanel({ figuresFor, openView }) {
     'Le métal (antenne, rambarde, voiture) dévie une boussole : tenez le téléphone à l\u2019écart. ' +
     'Sans boussole : à l\u2019heure du soleil dans l\u2019axe, l\u2019antenne vise le soleil et l\u2019ombre ' +
     'd\u2019un piquet vertical part à l\u2019opposé.');
+  const table = figureTable(offsetInput);
+  const error = element('p', { class: 'error' });
   let site = null;  // the site shown, null while the results are not
   let figures = null;
   let reading = null;
+  let shownFolds = [];
 
   const showReading = () => marks.show(figures, correctedReading(reading, site && { latitude: Number(site.latitude), longitude: Number(site.longitude) }));
   window.addEventListener(correctionChanged, showReading);
+
+  // The children the panel holds, changed only where they differ.
+  function keep(children) {
+    const now = [...panel.children];
+    if (children.length !== now.length || children.some((child, i) => child !== now[i])) panel.replaceChildren(...children);
+  }
 
   function render() {
     if (site === null) return;
     const date = today();
     const answer = figuresFor({ ...site, date, offset: offsetValue(offsetInput.value) });
     figures = answer.error || answer.below_horizon ? null : answer;
-    panel.replaceChildren(...(answer.error ? [element('p', { class: 'error' }, answer.error)]
-      : [figureList(answer, date, offsetInput), ...(figures ? [sensing, sensor.button, sensor.line, hold] : []),
-        toView, ...folds(answer), note]));
+    if (answer.error) {
+      error.textContent = answer.error;
+      keep([error]);
+    } else {
+      table.show(answer, date);
+      shownFolds = folds(answer, {}, new Set(shownFolds.filter(fold => fold.open).map(fold => fold.dataset.fold)));
+      keep([table.element, ...(figures ? [sensing, sensor.button, sensor.line, hold] : []), toView, ...shownFolds, note]);
+    }
     showReading();
   }
 

@@ -1,29 +1,57 @@
-// What stands around the grid: the layout, the keypad, "Ma position", the pointing panel and
-// the screen-reader mirror, each told after every frame what the screen now shows; and the
-// pointing view, the page's own.
+// What stands around the grid: the keypad, "Ma position", the pointing panel and the
+// screen-reader mirror, each told what the screen now shows once its frame is drawn, so that
+// neither a key's way to the program nor the frame waits for any of them; and the pointing
+// view and the sky view, the page's own. What the title does not need (the panel, its compass
+// and sensors, the position, the pointing view) is loaded after it; the sky view's code when
+// it is first opened.
+import { afterFrame } from './after_frame.js';
 import { startKeypad } from './keypad.js';
-import { startLayout } from './layout.js';
 import { startMirror } from './mirror.js';
-import { startPanel } from './panel.js';
-import { startPosition } from './position.js';
 import { figures, screens, sky } from './program_calls.js';
 import { readScreen, screenKind, useScreens } from './screen_state.js';
 
 const program = window.orbical;
 const { terminal, events } = program;
 
-startLayout(terminal);
 const keypad = startKeypad(program);
-startPosition(program);
 const mirror = startMirror();
 events.addEventListener('refusal', () => mirror.refused());
+let panel = null;
+
+let pending = false;
+function look() {
+  pending = false;
+  const screen = readScreen(terminal);
+  const shown = screenKind(screen);
+  keypad.show(shown);
+  mirror.show(screen, shown.kind);
+  panel?.show(shown.kind === 'results' ? program.site() : null);
+}
+function lookSoon() {
+  if (pending) return;
+  pending = true;
+  afterFrame(look);
+}
+terminal.onWriteParsed(lookSoon);
 
 const module = await program.module;
 useScreens(screens(module));
-// The pointing view is a module of its own, which a page could load later.
-const { addViewButton, onPointing, startPointingView } = await import('./pointing_view.js');
+lookSoon();
+
+// Once the title waits for its key and is drawn, a run nobody sees goes through every screen,
+// so that the first key of each is answered by code the browser has compiled already; the
+// figures are asked once for the same reason.
+await program.idle();
+await new Promise(afterFrame);
+if (module._orbical_warm_up() !== 0) console.error('ORBICAL : le tour de préparation s\u2019est arrêté avant la fin');
+const figuresFor = query => figures(module, query);
+const now = new Date();
+figuresFor({ longitude: '6', latitude: '48', satellite: '19.2', date: { year: now.getFullYear(), month: now.getMonth() + 1, day: now.getDate() } });
+const [{ startPanel }, { startPosition }, { addViewButton, onPointing, startPointingView }] =
+  await Promise.all([import('./panel.js'), import('./position.js'), import('./pointing_view.js')]);
+startPosition(program);
 const view = startPointingView(module);
-// The sky view, from what the pointing view points at; its code comes when first opened.
+// The sky view, from what the pointing view points at.
 const skyButton = document.createElement('button');
 Object.assign(skyButton, { type: 'button', className: 'to-sky', textContent: 'Vue du ciel', disabled: true });
 let pointed = null;
@@ -39,26 +67,5 @@ skyButton.addEventListener('click', async () => {
     onClose: () => skyButton.focus() });
 });
 addViewButton(skyButton);
-const panel = startPanel({ figuresFor: query => figures(module, query), openView: site => view.point(site) });
-
-// Looked at once the frame is drawn, so that the frame itself waits for none of this.
-let pending = false;
-function look() {
-  pending = false;
-  const screen = readScreen(terminal);
-  const shown = screenKind(screen);
-  keypad.show(shown);
-  mirror.show(screen, shown.kind);
-  panel.show(shown.kind === 'results' ? program.site() : null);
-}
-terminal.onWriteParsed(() => {
-  if (pending) return;
-  pending = true;
-  requestAnimationFrame(look);
-});
-look();
-
-// Once the title waits for its key, a run nobody sees goes through every screen, so that the
-// first key of each is answered by code the browser has compiled already.
-await program.idle();
-if (module._orbical_warm_up() !== 0) console.error('ORBICAL : le tour de préparation s\u2019est arrêté avant la fin');
+panel = startPanel({ figuresFor, openView: site => view.point(site) });
+lookSoon();

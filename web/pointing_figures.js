@@ -23,14 +23,13 @@ export function element(tag, attributes = {}, ...children) {
   return e;
 }
 
-function figure(term, value, note, name) {
-  return element('div', { 'data-figure': name }, element('dt', {}, term),
-    element('dd', {}, value, ...(note ? [element('small', {}, note)] : [])));
-}
+// The hours as the phone tells them; one formatter, made with the module, serves every call
+// (making one costs more than the figures themselves).
+const hours = new Intl.DateTimeFormat('fr-FR', { hour: '2-digit', minute: '2-digit' });
 
 function sunHours(times) {
   if (times.length === 0) return 'pas ce jour-là';
-  return times.map(t => new Date(t).toLocaleTimeString('fr-FR', { hour: '2-digit', minute: '2-digit' })).join(', ');
+  return times.map(t => hours.format(new Date(t))).join(', ');
 }
 
 // Where the bearing lies: from the south for a satellite to the south, from the north for one
@@ -49,23 +48,55 @@ function dateWords(date) {
   return `${String(date.day).padStart(2, '0')}/${String(date.month).padStart(2, '0')}/${date.year}`;
 }
 
-// The figures of one answer of the command line; offsetInput is the field of the offset angle.
+// Each figure's term, and its value and note for one answer of the command line (note null:
+// none).
+const figureRows = [
+  ['azimuth', 'Azimut vrai', f => [degrees(f.azimuth), bearingNote(f)]],
+  ['magnetic', 'Azimut magnétique', (f, date) => [degrees(f.magnetic_azimuth),
+    `déclinaison ${degrees(Math.abs(f.declination))} ${f.declination >= 0 ? 'Est' : 'Ouest'}, ` +
+    `modèle ${f.magnetic_model}, le ${dateWords(date)}`]],
+  ['elevation', 'Élévation', f => [f.below_horizon ? 'sous l\u2019horizon' : degrees(f.elevation), null]],
+  ['skew', 'Inclinaison LNB', f => [`${f.skew >= 0 ? '↻' : '↺'} ${degrees(Math.abs(f.skew))}`,
+    `${f.skew >= 0 ? 'sens des aiguilles d\u2019une montre' : 'sens inverse des aiguilles d\u2019une montre'}, ` +
+    'vu de derrière l\u2019antenne, depuis la verticale du connecteur en bas']],
+  ['bracket', null, f => [null, f.bracket_elevation == null ? 'support : donnez l\u2019angle d\u2019offset'
+    : `support incliné de ${degrees(f.bracket_elevation)}`]],
+  ['sun', 'Soleil dans l\u2019axe (heure du téléphone)', f => [sunHours(f.sun_times), null]],
+];
+
+// The figures' list, made once and filled in place for each answer of the command line
+// (show(f, date)); offsetInput is the field of the offset angle, which stays where it is.
+export function figureTable(offsetInput) {
+  const cells = new Map();
+  const list = element('dl', { class: 'figures' }, ...figureRows.map(([name, term]) => {
+    const value = document.createTextNode('');
+    const note = element('small');
+    cells.set(name, { value, note });
+    if (name === 'bracket') {
+      return element('div', { class: 'offset', 'data-figure': name },
+        element('dt', {}, element('label', { for: offsetInput.id }, 'Antenne offset : angle d\u2019offset (°)')),
+        element('dd', {}, offsetInput, note));
+    }
+    return element('div', { 'data-figure': name }, element('dt', {}, term), element('dd', {}, value, note));
+  }));
+  return {
+    element: list,
+    show(f, date) {
+      for (const [name, , words] of figureRows) {
+        const [value, note] = words(f, date);
+        const cell = cells.get(name);
+        if (value !== null && cell.value.data !== value) cell.value.data = value;
+        if (cell.note.textContent !== (note ?? '')) cell.note.textContent = note ?? '';
+      }
+    },
+  };
+}
+
+// The figures of one answer, in a list of their own.
 export function figureList(f, date, offsetInput) {
-  const declination = `déclinaison ${degrees(Math.abs(f.declination))} ${f.declination >= 0 ? 'Est' : 'Ouest'}, ` +
-    `modèle ${f.magnetic_model}, le ${dateWords(date)}`;
-  const skewWay = f.skew >= 0 ? 'sens des aiguilles d\u2019une montre' : 'sens inverse des aiguilles d\u2019une montre';
-  return element('dl', { class: 'figures' },
-    figure('Azimut vrai', degrees(f.azimuth), bearingNote(f), 'azimuth'),
-    figure('Azimut magnétique', degrees(f.magnetic_azimuth), declination, 'magnetic'),
-    figure('Élévation', f.below_horizon ? 'sous l\u2019horizon' : degrees(f.elevation), null, 'elevation'),
-    figure('Inclinaison LNB', `${f.skew >= 0 ? '↻' : '↺'} ${degrees(Math.abs(f.skew))}`,
-      `${skewWay}, vu de derrière l\u2019antenne, depuis la verticale du connecteur en bas`, 'skew'),
-    element('div', { class: 'offset', 'data-figure': 'bracket' },
-      element('dt', {}, element('label', { for: offsetInput.id }, 'Antenne offset : angle d\u2019offset (°)')),
-      element('dd', {}, offsetInput,
-        element('small', {}, f.bracket_elevation == null ? 'support : donnez l\u2019angle d\u2019offset'
-          : `support incliné de ${degrees(f.bracket_elevation)}`))),
-    figure('Soleil dans l\u2019axe (heure du téléphone)', sunHours(f.sun_times), null, 'sun'));
+  const table = figureTable(offsetInput);
+  table.show(f, date);
+  return table.element;
 }
 
 // What the figures library gives beside the main figures, each in a fold the person opens;

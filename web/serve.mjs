@@ -1,5 +1,6 @@
 // Serves a built site as a static server in production does: node serve.mjs SITE_DIR [PORT]
-// Every file is sent gzip-compressed to a browser that takes it, with its type, an ETag and
+// Every file is sent compressed, with brotli to a browser that takes it (the smallest), with
+// gzip to one that takes only that, with its type, an ETag and
 // "Cache-Control: no-cache": the files' names carry no version, so a browser keeps them but
 // asks at each visit whether they changed (304 when not); the service worker keeps them for
 // use offline. Listens on 127.0.0.1 only; PORT 0 (the default 8000 otherwise) takes a free
@@ -8,7 +9,7 @@ import { createHash } from 'node:crypto';
 import { readdirSync, readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join, relative, sep } from 'node:path';
-import { gzipSync } from 'node:zlib';
+import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 
 const [site, port = '8000'] = process.argv.slice(2);
 if (!site) {
@@ -29,6 +30,10 @@ const types = {
   '.txt': 'text/plain; charset=utf-8',
 };
 
+const brotli = body => brotliCompressSync(body, {
+  params: { [constants.BROTLI_PARAM_QUALITY]: constants.BROTLI_MAX_QUALITY, [constants.BROTLI_PARAM_SIZE_HINT]: body.length },
+});
+
 // URL path -> the file's bytes, compressed bytes, type and ETag.
 const files = new Map();
 function gather(dir) {
@@ -41,7 +46,7 @@ function gather(dir) {
     const body = readFileSync(path);
     files.set('/' + relative(site, path).split(sep).join('/'), {
       body,
-      gzipped: gzipSync(body, { level: 9 }),
+      compressed: { br: brotli(body), gzip: gzipSync(body, { level: 9 }) },
       type: types[extname(path)] ?? 'application/octet-stream',
       etag: '"' + createHash('sha256').update(body).digest('hex').slice(0, 32) + '"',
     });
@@ -76,9 +81,10 @@ const server = createServer((request, response) => {
     response.writeHead(304, headers).end();
     return;
   }
-  const gzip = /\bgzip\b/.test(request.headers['accept-encoding'] ?? '');
-  const body = gzip ? file.gzipped : file.body;
-  if (gzip) headers['Content-Encoding'] = 'gzip';
+  const accepted = (request.headers['accept-encoding'] ?? '').split(',').map(part => part.split(';')[0].trim());
+  const encoding = ['br', 'gzip'].find(name => accepted.includes(name));
+  const body = encoding ? file.compressed[encoding] : file.body;
+  if (encoding) headers['Content-Encoding'] = encoding;
   headers['Content-Length'] = body.length;
   response.writeHead(200, headers);
   response.end(request.method === 'HEAD' ? undefined : body);

@@ -64,7 +64,7 @@ int stream_batch(FiguresBatch& batch, int input_fd, int output_fd, int error_fd,
     // The default action, whatever the parent left: a reader gone ends the program quietly.
     std::signal(SIGPIPE, SIG_DFL);
     const bool waited_on = is_waited_on(output_fd);
-    std::string out = batch.start(), errors, pending;
+    std::string out, errors, pending;
     const auto tell = [&](std::string_view message) {
         write_all(error_fd, crossing.to_locale(program_message(joined({message, ".\n"}))));
     };
@@ -83,7 +83,7 @@ int stream_batch(FiguresBatch& batch, int input_fd, int output_fd, int error_fd,
         return 1;
     };
     const auto take = [&](std::string_view line) {
-        batch.read_line(crossing.from_locale(line), out, errors);
+        batch.take_line(crossing.from_locale(line), out, errors);
     };
     char buffer[1 << 16];
     while (true) {
@@ -91,6 +91,7 @@ int stream_batch(FiguresBatch& batch, int input_fd, int output_fd, int error_fd,
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             const int error_number = errno;
+            batch.end(out);
             if (!send(true)) return cannot_write();
             tell(joined({"impossible de lire l'entrée standard : ", io_error_text(error_number)}));
             return 2;
@@ -112,6 +113,7 @@ int stream_batch(FiguresBatch& batch, int input_fd, int output_fd, int error_fd,
         if (batch.stopped()) break;
     }
     if (!pending.empty()) take(pending);
+    batch.end(out);
     if (!send(true)) return cannot_write();
     return batch.status();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -119,8 +120,9 @@ std::optional<Command> read_date_and_offset(const Given& given, FiguresOptions& 
 constexpr Option last_degrees_options[] = {Option::dish, Option::obstacle, Option::motor,
                                            Option::second};
 
-std::optional<Command> refuse_last_degrees(const Given& given, std::string_view where) {
-    for (const Option option : last_degrees_options)
+std::optional<Command> refuse_last_degrees(const Given& given, std::string_view where,
+                                           std::span<const Option> options = last_degrees_options) {
+    for (const Option option : options)
         if (given.has(option))
             return usage_error(
                 joined({"l'option ", option_row(option).name, " ne s'emploie pas ", where}));
@@ -173,7 +175,10 @@ Command batch_command(const Given& given, FiguresOptions o) {
     if (given.has(Option::site) || given.has(Option::satellite))
         return usage_error(
             "--batch lit les sites sur l'entrée standard, sans --site ni --satellite");
-    if (auto refused = refuse_last_degrees(given, "avec --batch")) return std::move(*refused);
+    // A batch takes a dish and a second satellite for its lines, neither obstacle nor motor.
+    constexpr Option not_in_batch[] = {Option::obstacle, Option::motor};
+    if (auto refused = refuse_last_degrees(given, "avec --batch", not_in_batch))
+        return std::move(*refused);
     if (o.format == FiguresFormat::text && given.has(Option::format))
         return usage_error("--batch écrit en json ou en csv");
     if (!given.has(Option::format)) o.format = FiguresFormat::json;
@@ -185,6 +190,12 @@ Command batch_command(const Given& given, FiguresOptions o) {
         return batch_wide(refusal_message(FiguresRefusal::date, echoed(o.date_text)));
     if (o.query.offset && !(*o.query.offset >= 0.0 && *o.query.offset <= greatest_offset))
         return batch_wide(refusal_message(FiguresRefusal::offset, echoed(o.typed.offset)));
+    // The lines without their own dish or second satellite take these.
+    LastDegreesTexts last;
+    last.dish = given.value(Option::dish);
+    last.second = given.value(Option::second);
+    if (const auto wrong = read_last_degrees(last, o.last)) return batch_wide(*wrong);
+    o.dish_given = given.has(Option::dish);
     return {Command::Action::batch, {}, o};
 }
 

@@ -78,11 +78,24 @@ std::vector<std::string> csv_fields(std::string_view line) {
 }
 
 FiguresBatch::FiguresBatch(const FiguresOptions& options, MomentZone zone)
-    : options_(options), zone_(std::move(zone)) {}
+    : options_(options), zone_(std::move(zone)), last_(options), last_asked_(last_.asked()) {}
 
 std::string FiguresBatch::start() const {
     if (options_.format != FiguresFormat::csv) return {};
-    return record_csv_header() + "\n";
+    return record_csv_header(last_asked_ ? last_.csv_names() : std::string()) + "\n";
+}
+
+void FiguresBatch::take_line(std::string_view line, std::string& out, std::string& errors) {
+    const std::size_t before = out.size();
+    read_line(line, out, errors);
+    if (!begun_ && !first_record_) {
+        begun_ = true;
+        out.insert(before, start());
+    }
+}
+
+void FiguresBatch::end(std::string& out) {
+    if (!std::exchange(begun_, true)) out += start();
 }
 
 std::optional<std::string> FiguresBatch::read_header(const std::vector<std::string>& names) {
@@ -96,6 +109,7 @@ std::optional<std::string> FiguresBatch::read_header(const std::vector<std::stri
         {"lat", Column::latitude},        {"position", Column::position},
         {"pos", Column::position},        {"satellite", Column::position},
         {"date", Column::date},           {"offset", Column::offset},
+        {"dish", Column::dish},           {"second", Column::second},
     };
     columns_.clear();
     named_ = true;
@@ -106,9 +120,13 @@ std::optional<std::string> FiguresBatch::read_header(const std::vector<std::stri
             if (k.name == key) found = &k;
         if (!found)
             return joined({"ligne ", std::to_string(number_), " : colonne ", quoted(name),
-                           " inconnue : longitude, latitude, position, date ou offset"});
+                           " inconnue : longitude, latitude, position, date, offset, "
+                           "dish ou second"});
         columns_.push_back(found->column);
+        if (found->column == Column::dish) last_.name_dish();
+        if (found->column == Column::second) last_.name_second();
     }
+    last_asked_ = last_.asked();
     for (const auto& [column, name] :
          {std::pair{Column::longitude, "longitude"}, std::pair{Column::latitude, "latitude"},
           std::pair{Column::position, "position"}}) {
@@ -146,6 +164,7 @@ void FiguresBatch::answer(const std::vector<std::string>& fields, std::string_vi
     FiguresOptions options = options_;
     record.input.date = options.query.date;
     RecordError error;
+    std::string_view dish, second;
     const auto refuse = [&](std::string_view code, std::string message) {
         error = {code, std::move(message)};
     };
@@ -172,6 +191,12 @@ void FiguresBatch::answer(const std::vector<std::string>& fields, std::string_vi
                 case Column::offset:
                     if (!field.empty()) options.typed.offset = field;
                     break;
+                case Column::dish:
+                    dish = field;
+                    break;
+                case Column::second:
+                    second = field;
+                    break;
                 case Column::date:
                     if (field.empty()) break;
                     options.date_text = field;
@@ -197,6 +222,9 @@ void FiguresBatch::answer(const std::vector<std::string>& fields, std::string_vi
                 into_query(values, options.query);
         }
     }
+    if (last_asked_)
+        if (auto wrong = last_.read(dish, second); wrong && error.code.empty())
+            error = std::move(*wrong);
     std::optional<InstallationFigures> figures;
     if (error.code.empty()) {
         FiguresAnswer answer = installation_figures(options.query);
@@ -206,6 +234,11 @@ void FiguresBatch::answer(const std::vector<std::string>& fields, std::string_vi
             refuse(refusal_code(answer.refusal), refusal_with_hint(options, answer.refusal));
     }
     if (figures) record.figures = &*figures;
+    std::string more;
+    if (last_asked_) {
+        more = last_.more(options.format, options.query, figures ? &*figures : nullptr);
+        record.more = more;
+    }
     if (!error.code.empty()) {
         record.error = &error;
         any_refused_ = true;
@@ -223,13 +256,13 @@ BatchOutput run_batch(const FiguresOptions& options, std::string_view input,
                       const MomentZone& zone) {
     FiguresBatch batch(options, zone);
     BatchOutput out;
-    out.lines = batch.start();
     for (std::size_t start = 0; start < input.size();) {
         std::size_t end = input.find('\n', start);
         if (end == std::string_view::npos) end = input.size();
-        batch.read_line(input.substr(start, end - start), out.lines, out.errors);
+        batch.take_line(input.substr(start, end - start), out.lines, out.errors);
         start = end + 1;
     }
+    batch.end(out.lines);
     out.status = batch.status();
     return out;
 }

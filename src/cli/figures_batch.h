@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/batch_last_degrees.h"
 #include "cli/figures_options.h"
 #include "cli/figures_report.h"
 
@@ -19,13 +20,20 @@ public:
     // their own; zone: how the sun's moments are told.
     FiguresBatch(const FiguresOptions& options, MomentZone zone);
 
-    // What the output begins with (the CSV header and its line end), or nothing.
+    // What the output begins with (the CSV header and its line end, with the columns known
+    // so far), or nothing.
     std::string start() const;
 
     // One line of input without its line end: its record, with a line end, added to out, and
     // for a refused line its French message, with a line end, to errors. A blank line or a
     // comment (#) is no record, nor is a first line of column names.
     void read_line(std::string_view line, std::string& out, std::string& errors);
+
+    // As read_line, the output begun with start() once the columns are known (at the first
+    // line that is neither blank nor a comment, which may name them); end begins it when no
+    // line did. How a whole input is read.
+    void take_line(std::string_view line, std::string& out, std::string& errors);
+    void end(std::string& out);
 
     bool any_refused() const { return any_refused_; }
     // A header that cannot be read (an unknown column, a missing one) stops the batch; its
@@ -35,7 +43,7 @@ public:
     int status() const { return stopped_ ? 2 : any_refused_ ? 1 : 0; }
 
 private:
-    enum class Column { longitude, latitude, position, date, offset };
+    enum class Column { longitude, latitude, position, date, offset, dish, second };
     // Why the names cannot be read, if they cannot.
     std::optional<std::string> read_header(const std::vector<std::string>& names);
     void answer(const std::vector<std::string>& fields, std::string_view line, std::string& out,
@@ -50,6 +58,10 @@ private:
     bool named_ = false;
     bool any_refused_ = false;
     bool stopped_ = false;
+    bool begun_ = false;
+    // The dish sizes and second satellites, for the lines that ask for them only.
+    BatchLastDegrees last_;
+    bool last_asked_ = false;
 };
 
 // A whole input at once: for the page, the tests and the benchmarks.

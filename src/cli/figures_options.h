@@ -32,6 +32,7 @@ struct FiguresOptions {
     // The last degrees' choices for one site: the dish, an obstacle's distance, the motor, a
     // second LNB (their site and satellite are the query's).
     LastDegreesQuery last;
+    bool dish_given = false;  // --dish typed: a batch's lines without their own take it
 };
 
 // A coordinate in decimal degrees with a full stop, a sign or a letter after it (E or N

@@ -556,11 +556,12 @@ std::string figures_csv(const InstallationFigures& figures, const MomentZone& zo
     });
 }
 
-std::string record_csv_header() {
-    return written([](Text& text) {
+std::string record_csv_header(std::string_view more) {
+    return written([&](Text& text) {
         HeaderWriter writer{text};
         write_input(writer, {});
         write_figures(writer, InstallationFigures{}, {});
+        text.put(more);
         writer.name("error");
     });
 }
@@ -570,6 +571,7 @@ void append_record_json(std::string& out, const Record& record, const MomentZone
     JsonWriter writer{text};
     write_input(writer, record.input);
     if (record.figures) write_figures(writer, *record.figures, zone);
+    text.put(record.more);
     if (record.error) {
         writer.key("error");
         text.put(joined({"{\"code\":\"", record.error->code,
@@ -584,6 +586,7 @@ void append_record_csv(std::string& out, const Record& record, const MomentZone&
     write_input(writer, record.input);
     if (record.figures) {
         write_figures(writer, *record.figures, zone);
+        text.put(record.more);
         text.put(',');
         return;
     }
@@ -592,7 +595,9 @@ void append_record_csv(std::string& out, const Record& record, const MomentZone&
         const std::string header = figures_csv_header();
         return static_cast<std::size_t>(std::count(header.begin(), header.end(), ',')) + 1;
     }();
-    text.put(std::string(columns + 1, ','));
+    text.put(std::string(columns, ','));
+    text.put(record.more);
+    text.put(',');
     if (record.error) text.put(csv_cell(record.error->message));
 }
 

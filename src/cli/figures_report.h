@@ -47,8 +47,12 @@ struct Record {
     RecordInput input;
     const InstallationFigures* figures = nullptr;  // or
     const RecordError* error = nullptr;
+    // Fields or cells that the batch adds after the figures (and before the error), each with
+    // a leading comma: a refused line's too, in CSV as many cells as the header's names.
+    std::string_view more;
 };
-std::string record_csv_header();
+// more: the names of the columns for the record's more cells, each with a leading comma.
+std::string record_csv_header(std::string_view more = {});
 // Added to the end of out, without a line end.
 void append_record_json(std::string& out, const Record& record, const MomentZone& zone);
 void append_record_csv(std::string& out, const Record& record, const MomentZone& zone);

@@ -38,6 +38,8 @@ std::optional<std::string> read_last_degrees(const LastDegreesTexts& typed,
     if (typed.second) {
         const SatelliteChoice second = read_satellite(*typed.second);
         if (!second.position) return second.refusal;
+        if (!within_longitudes(*second.position))
+            return refusal_message(FiguresRefusal::satellite, *typed.second);
         query.second = *second.position;
     }
     query.motor = typed.motor;

@@ -91,45 +91,26 @@ std::string fitting_monoblocks(const SecondLnb& l) {
     return fitting;
 }
 
-// The figures that are one value each, in the order of the JSON fields and of the CSV
-// columns, to one of the writers below; an absent one (not asked for, or out of sight) is
-// nothing.
+// An absent figure (not asked for, or out of sight) is nothing to the writers below.
+template <class T>
+std::optional<T> when(bool present, T value) {
+    return present ? std::optional(value) : std::nullopt;
+}
+
+// The beam and the sweep, to one of the writers below.
 template <class Out>
-void write_last_degrees(Out& out, const LastDegrees& d, bool in_sight) {
-    using Number = std::optional<double>;
-    const auto when = [](bool present, auto value) {
-        return present ? std::optional(value) : std::nullopt;
-    };
-    out.text("today_satellite",
-             when(d.satellite != nullptr, std::string(d.satellite ? d.satellite->name : "")));
-    for (std::size_t i = 0; i < obstacle_distances_m.size(); ++i)
-        out.number(
-            joined({"obstacle_", fixed_text(obstacle_distances_m[i], 0), "m"}),
-            when(in_sight && std::isfinite(d.obstacles[i].height_m), d.obstacles[i].height_m), 2);
-    const bool distance = d.obstacles.size() > obstacle_distances_m.size();
-    out.number("obstacle_distance_m", when(distance, d.obstacles.back().distance_m), 1);
-    out.number("obstacle_height_m",
-               when(distance && in_sight && std::isfinite(d.obstacles.back().height_m),
-                    d.obstacles.back().height_m),
-               2);
-    out.number("beam_width", Number(d.sweep.beam_width), 2);
-    out.number("azimuth_step", when(in_sight, d.sweep.azimuth_step), 2);
-    out.number("elevation_step", when(in_sight, d.sweep.elevation_step), 2);
-    const PolarMount mount = d.mount.value_or(PolarMount{});
-    out.number("axis_elevation", when(d.mount.has_value(), mount.axis_elevation), 2);
-    out.text("axis_toward",
-             when(d.mount.has_value(), std::string(mount.axis_toward_north ? "north" : "south")));
-    out.number("declination_offset", when(d.mount.has_value(), mount.declination_offset), 2);
-    out.number("meridian_elevation", when(d.mount.has_value(), mount.meridian_elevation), 2);
-    const bool motor = d.motor && in_sight;
-    const MotorTurn turn = d.motor.value_or(MotorTurn{});
-    out.number("motor_angle", when(motor, turn.angle), 2);
-    out.text("motor_satellite_side", when(motor, sense(turn.satellite_east)));
-    out.text("motor_sense", when(motor, sense(turn.motor_east)));
-    out.text("motor_command", when(motor, hex_command(turn.goto_command)));
-    const bool second = d.second && in_sight;
-    const SecondSatellite other = d.second.value_or(SecondSatellite{});
-    out.number("second_position", when(d.second.has_value(), other.position), 1);
+void write_sweep(Out& out, const BeamSweep& sweep, bool in_sight) {
+    out.number("beam_width", std::optional(sweep.beam_width), 2);
+    out.number("azimuth_step", when(in_sight, sweep.azimuth_step), 2);
+    out.number("elevation_step", when(in_sight, sweep.elevation_step), 2);
+}
+
+// A second LNB's figures, to one of the writers below.
+template <class Out>
+void write_second(Out& out, const std::optional<SecondSatellite>& given, bool in_sight) {
+    const bool second = given && in_sight;
+    const SecondSatellite other = given.value_or(SecondSatellite{});
+    out.number("second_position", when(given.has_value(), other.position), 1);
     out.text("second_satellite", when(second && other.satellite != nullptr,
                                       std::string(other.satellite ? other.satellite->name : "")));
     out.number("second_elevation", when(second, other.elevation), 1);
@@ -142,6 +123,39 @@ void write_last_degrees(Out& out, const LastDegrees& d, bool in_sight) {
     out.text("second_lnb_height", when(lnb, std::string(other.lnb.lnb_lower ? "lower" : "higher")));
     out.number("second_tilt", when(lnb, other.lnb.tilt), 1);
     out.text("second_monoblocks_fitting", when(lnb, fitting_monoblocks(other.lnb)));
+}
+
+// The figures that are one value each, in the order of the JSON fields and of the CSV
+// columns, to one of the writers below; an absent one (not asked for, or out of sight) is
+// nothing.
+template <class Out>
+void write_last_degrees(Out& out, const LastDegrees& d, bool in_sight) {
+    out.text("today_satellite",
+             when(d.satellite != nullptr, std::string(d.satellite ? d.satellite->name : "")));
+    for (std::size_t i = 0; i < obstacle_distances_m.size(); ++i)
+        out.number(
+            joined({"obstacle_", fixed_text(obstacle_distances_m[i], 0), "m"}),
+            when(in_sight && std::isfinite(d.obstacles[i].height_m), d.obstacles[i].height_m), 2);
+    const bool distance = d.obstacles.size() > obstacle_distances_m.size();
+    out.number("obstacle_distance_m", when(distance, d.obstacles.back().distance_m), 1);
+    out.number("obstacle_height_m",
+               when(distance && in_sight && std::isfinite(d.obstacles.back().height_m),
+                    d.obstacles.back().height_m),
+               2);
+    write_sweep(out, d.sweep, in_sight);
+    const PolarMount mount = d.mount.value_or(PolarMount{});
+    out.number("axis_elevation", when(d.mount.has_value(), mount.axis_elevation), 2);
+    out.text("axis_toward",
+             when(d.mount.has_value(), std::string(mount.axis_toward_north ? "north" : "south")));
+    out.number("declination_offset", when(d.mount.has_value(), mount.declination_offset), 2);
+    out.number("meridian_elevation", when(d.mount.has_value(), mount.meridian_elevation), 2);
+    const bool motor = d.motor && in_sight;
+    const MotorTurn turn = d.motor.value_or(MotorTurn{});
+    out.number("motor_angle", when(motor, turn.angle), 2);
+    out.text("motor_satellite_side", when(motor, sense(turn.satellite_east)));
+    out.text("motor_sense", when(motor, sense(turn.motor_east)));
+    out.text("motor_command", when(motor, hex_command(turn.goto_command)));
+    write_second(out, d.second, in_sight);
     out.text("today_table_date", std::string(today_satellites_date));
 }
 
@@ -178,6 +192,19 @@ struct CsvNames {
         out += joined({",", name});
     }
 };
+
+template <class Out>
+void write_part(Out& out, LastDegreesPart part, const LastDegrees& d, bool in_sight) {
+    if (part == LastDegreesPart::sweep)
+        write_sweep(out, d.sweep, in_sight);
+    else
+        write_second(out, d.second, in_sight);
+}
+
+std::string second_monoblocks_json(const LastDegrees& d, bool in_sight) {
+    const bool lnb = d.second && in_sight && d.second->elevation >= 0.0;
+    return lnb ? monoblocks_json(d.second->lnb) : "null";
+}
 
 // The text in lines of fewer than 80 columns, cut at blanks, after an indent (more for the
 // lines after the first); each line ended.
@@ -338,10 +365,9 @@ void append_last_degrees_json(std::string& out, const LastDegrees& d, bool in_si
     std::vector<std::string> neighbours;
     if (in_sight)
         for (const Neighbour& n : d.neighbours) neighbours.push_back(neighbour_json(n));
-    const bool lnb = d.second && in_sight && d.second->elevation >= 0.0;
     out += joined({",\"today_satellite_details\":", today_satellite_json(d.satellite),
                    ",\"neighbours\":", json_list(neighbours),
-                   ",\"second_monoblocks\":", lnb ? monoblocks_json(d.second->lnb) : "null"});
+                   ",\"second_monoblocks\":", second_monoblocks_json(d, in_sight)});
 }
 
 std::string last_degrees_csv_header() {
@@ -354,6 +380,27 @@ std::string last_degrees_csv_header() {
 void append_last_degrees_csv(std::string& out, const LastDegrees& d, bool in_sight) {
     CsvCells cells{out};
     write_last_degrees(cells, d, in_sight);
+}
+
+void append_last_degrees_part_json(std::string& out, LastDegreesPart part, const LastDegrees& d,
+                                   bool in_sight) {
+    JsonFields fields{out};
+    write_part(fields, part, d, in_sight);
+    if (part == LastDegreesPart::second)
+        out += joined({",\"second_monoblocks\":", second_monoblocks_json(d, in_sight)});
+}
+
+std::string last_degrees_part_csv_header(LastDegreesPart part) {
+    std::string header;
+    CsvNames names{header};
+    write_part(names, part, LastDegrees{nullptr, {}, {}, {}, {}, {}, {}}, false);
+    return header;
+}
+
+void append_last_degrees_part_csv(std::string& out, LastDegreesPart part, const LastDegrees& d,
+                                  bool in_sight) {
+    CsvCells cells{out};
+    write_part(cells, part, d, in_sight);
 }
 
 std::string last_degrees_text(const LastDegreesQuery& q, const LastDegrees& d, bool in_sight) {

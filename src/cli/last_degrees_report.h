@@ -20,6 +20,16 @@ void append_last_degrees_json(std::string& out, const LastDegrees& degrees, bool
 std::string last_degrees_csv_header();
 void append_last_degrees_csv(std::string& out, const LastDegrees& degrees, bool in_sight);
 
+// One part of those figures alone, for a batch's line that asks for it: the beam and the
+// sweep (beam_width, azimuth_step, elevation_step), or the second LNB's (second_position to
+// second_monoblocks_fitting, and in JSON second_monoblocks), with the same names.
+enum class LastDegreesPart { sweep, second };
+void append_last_degrees_part_json(std::string& out, LastDegreesPart part,
+                                   const LastDegrees& degrees, bool in_sight);
+std::string last_degrees_part_csv_header(LastDegreesPart part);
+void append_last_degrees_part_csv(std::string& out, LastDegreesPart part,
+                                  const LastDegrees& degrees, bool in_sight);
+
 // The French text that follows the site's figures, each line ended.
 std::string last_degrees_text(const LastDegreesQuery& query, const LastDegrees& degrees,
                               bool in_sight);

@@ -33,11 +33,11 @@ const MagneticField& field_at(double year) {
     return kept;
 }
 
+}  // namespace
+
 bool within_longitudes(double value) {
     return value >= least_longitude && value <= greatest_longitude;
 }
-
-}  // namespace
 
 FiguresAnswer installation_figures(const FiguresQuery& q) {
     if (!(std::abs(q.latitude) <= 90.0)) return {std::nullopt, FiguresRefusal::latitude};

@@ -66,6 +66,9 @@ struct FiguresAnswer {
     FiguresRefusal refusal{};  // when there are none
 };
 
+// A longitude or an orbital position the figures take: west negative, or east up to 360.
+bool within_longitudes(double value);
+
 FiguresAnswer installation_figures(const FiguresQuery& query);
 
 }  // namespace orbical

@@ -46,4 +46,8 @@ struct LastDegrees {
 
 LastDegrees last_degrees(const LastDegreesQuery& query);
 
+// The beam and the sweep, and the second LNB when one is asked for, alone (no neighbours, no
+// obstacles, no motor): for a batch's line, which asks for nothing else.
+LastDegrees sweep_and_second(const LastDegreesQuery& query);
+
 }  // namespace orbical

@@ -11,7 +11,7 @@
 //   write: the fixtures (neighbours.csv, second_lnb.csv, motor.csv) from the vectors;
 //   check: the fixtures against the vectors again, to 1e-6 degree;
 //   program: the command line's JSON for the same cases against the vectors, to its
-//   rounding.
+//   rounding (the second LNB's also from a batch).
 import { execFileSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -177,6 +177,20 @@ if (mode === 'program') {
     if (!near(got.second_elevation_offset, c.rise))
       fail(`elevation offset ${got.second_elevation_offset}, the vectors ${c.rise}`);
   }
+  // The same pairs in one batch, each line's second satellite in a column the header names.
+  console.log('the second LNB in a batch');
+  const input = 'lon,lat,pos,second\n' +
+    expected.second.map((c) => `${c.lon},${c.lat},${c.first},${c.second}\n`).join('');
+  const records = execFileSync(fixtures, ['--batch', '--date', '2026-06-21', '--no-sun'],
+    { encoding: 'utf8', input }).trim().split('\n').map((line) => JSON.parse(line));
+  if (records.length !== expected.second.length) fail(`${records.length} batch records`);
+  expected.second.forEach((c, i) => {
+    const got = records[i] ?? {};
+    if (!near(got.second_separation, c.separation))
+      fail(`batch: ${c.name}: separation ${got.second_separation}, the vectors ${c.separation}`);
+    if (!near(got.second_elevation_offset, c.rise))
+      fail(`batch: ${c.name}: elevation offset ${got.second_elevation_offset}, the vectors ${c.rise}`);
+  });
   for (const c of expected.motor) {
     console.log(c.name);
     const got = figures(c.lon, c.lat, c.sat, ['--motor']);

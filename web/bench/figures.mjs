@@ -1,188 +1,215 @@
-// Figures of the page, measured in one run of headless Chromium: node figures.mjs SITE_DIR OUT_DIR
-//  - the bytes a first visit loads, gzipped;
-//  - navigation to the title drawn, and each key of the worked example to the first byte of
-//    its answer and to the frame drawn, beside a bare xterm.js page fed the very same bytes
-//    (medians);
+// Figures of the page, measured in headless Chromium: node figures.mjs SITE_DIR OUT_DIR [BEFORE_SITE_DIR]
+//  - beside its floor, a bare page with the same xterm.js and WebGL addon fed the very bytes the
+//    program writes for each step (replay.html): the title drawn on a first and a repeat visit,
+//    the keys of the worked example to their answers drawn and to their first byte, with the
+//    screen reader's mirror off and on, at a phone's size and ratio and at a desktop's;
+//    interleaved visits (RUNS of them, 17 unless told), medians and their ranges, the goals
+//    beside them; with BEFORE_SITE_DIR, another build of the page measured in the same rounds;
+//  - the bytes a first visit moves;
 //  - the layout on phones held either way, at their own device pixel ratios;
 //  - screenshots of the menu, the location screen mid-edit and the results with the panel,
 //    on a desktop and on a phone either way.
-import { copyFileSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { copyFileSync, mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { gzipSync } from 'node:zlib';
 import { desktop, launch, phone, serve } from '../test/browser.mjs';
 import { measureLayout, phoneViews } from '../test/phone_cases.mjs';
 import { waitForText } from '../test/screen.mjs';
+import { firstVisitBytes, programView, steps, titleText, visit } from './timing.mjs';
 
-const [site, out] = process.argv.slice(2);
+const [site, out, beforeSite] = process.argv.slice(2);
 if (!site || !out) {
-  console.error('usage: node figures.mjs SITE_DIR OUT_DIR');
+  console.error('usage: node figures.mjs SITE_DIR OUT_DIR [BEFORE_SITE_DIR]');
   process.exit(2);
 }
 const here = dirname(fileURLToPath(import.meta.url));
-const runs = 9;
+const runs = Number(process.env.RUNS ?? 17);
+const goals = { step: 1.1, reader: 1.3, firstByteDesktop: 0.5, kilobytes: 300 };
 
-// The worked example, key by key: the key, a text its answer shows, and what the figures
-// call it (none: typed but not measured). It is typed twice in each visit: first screens
-// drawn for the first time, then again.
-const once = [
-  [' ', 'Votre choix .', 'title to menu'],
-  ['C', 'deux temps', 'menu to procedure'],
-  ['V', 'Situation', 'procedure to location'],
-  ['6', '6...,..', 'a character typed in a field'],
-  ['Enter', '6   ,..'], ['Enter', '6   ,    degr'], ['4', '4...,..'], ['8', '48..,..'], ['Enter', '48  ,..'],
-  ['Enter', '[V]alidation'],
-  ['V', 'Votre choix :', 'location to satellite list'],
-  ['3', '? 3'],
-  ['Enter', 'Orientation', 'satellite to results'],
-  ['Enter', 'Votre choix .', 'results to menu'],
+const sizes = [
+  { name: 'phone 390x844 at ratio 3', ratio: 3, options: phone(390, 844, 3), desktop: false },
+  { name: 'desktop 1280x800 at ratio 1', ratio: 1, options: desktop, desktop: true },
 ];
-// The second time the latitude's field opens with its 48, which the 4 types over.
-const again = once.slice(1).map(([key, text, name]) => [key, text === '4...,..' ? '48..,..' : text, name && `${name}, again`]);
-const steps = [...once, ...again];
-
-function gzippedKB(dir) {
-  let total = 0;
-  for (const name of readdirSync(dir)) total += gzipSync(readFileSync(join(dir, name)), { level: 9 }).length;
-  return total / 1024;
-}
-
-// Called in the page before its scripts: notes each key, each write to the terminal (its
-// bytes too when asked) and each frame drawn, and when the title's last line is first drawn.
-function timeDrawing(keepBytes) {
-  const times = { keys: [], writes: [], frames: [], bytes: [] };
-  window.drawTimes = times;
-  window.addEventListener('keydown', () => times.keys.push(performance.now()), true);
-  let terminal = null;
-  Object.defineProperty(window, 'orbical', {
-    configurable: true,
-    get: () => terminal && { terminal },
-    set(value) {
-      terminal = value.terminal;
-      const write = terminal.write.bind(terminal);
-      terminal.write = (data, callback) => {
-        if (data.length) {
-          times.writes.push(performance.now());
-          if (keepBytes) (times.bytes[times.keys.length] ??= []).push(...data);
-        }
-        return write(data, callback);
-      };
-      terminal.onRender(() => {
-        const now = performance.now();
-        const buffer = terminal.buffer.active;
-        let shown = false;
-        for (let y = 0; y < 25 && !shown; y++) shown = buffer.getLine(y).translateToString().includes('appuyer sur une touche');
-        if (shown && times.title === undefined) times.title = now;
-        times.frames.push(now);
-      });
-    },
-  });
-}
 
 const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const stepIndex = name => steps.findIndex(step => step[2] === name);
 
-// One first visit through the worked example: when the title is drawn, and for each key the
-// time to the first write after it and to the first frame drawn after it.
-async function visit(browser, url, { keepBytes = false, init = null } = {}) {
-  const context = await browser.newContext(desktop);
-  if (init) await context.addInitScript(init.script, init.arg);
-  await context.addInitScript(timeDrawing, keepBytes);
+// The reader's switch as a person left it on.
+const readerOn = { script: () => localStorage.setItem('orbical.reader', 'on') };
+
+// The page's font at that size, for the floor's terminal.
+async function pageFont(browser, options, url) {
+  const context = await browser.newContext(options);
+  await context.addInitScript(programView);
   const page = await context.newPage();
   await page.goto(url);
-  await page.waitForFunction(() => window.drawTimes.title !== undefined);
-  await page.waitForTimeout(200);
-  for (const [key, text] of steps) {
-    await page.keyboard.press(key);
-    await waitForText(page, text);
-    await page.waitForTimeout(60);
-  }
-  const times = await page.evaluate(() => window.drawTimes);
-  await context.close();
-  const after = (list, t) => list.find(x => x > t) - t;
-  return {
-    title: times.title,
-    firstByte: times.keys.map(k => after(times.writes, k)),
-    frame: times.keys.map(k => after(times.frames, k)),
-    bytes: times.bytes,
-  };
-}
-
-async function pageFont(browser, url) {
-  const context = await browser.newContext(desktop);
-  const page = await context.newPage();
-  await page.goto(url);
-  await waitForText(page, 'appuyer sur une touche');
+  await waitForText(page, titleText);
   const font = await page.evaluate(() => window.orbical.terminal.options.fontSize);
   await context.close();
   return font;
 }
 
-// The page and the floor in turn, so that the machine's load weighs on both alike.
-async function measure(browser, pageUrl, floorUrl) {
-  const recorded = await visit(browser, pageUrl, { keepBytes: true });
-  const replay = { script: ([frames, font]) => { window.replay = frames; window.replayFont = font; },
-    arg: [recorded.bytes.map(b => b ?? []), await pageFont(browser, pageUrl)] };
-  const seen = [[], []];
-  for (let i = 0; i < runs; i++) {
-    seen[0].push(await visit(browser, pageUrl));
-    seen[1].push(await visit(browser, floorUrl, { init: replay }));
+// Every build of the page, with the reader off and on, and the floor, in turn, the order
+// turning each round so that the machine's load weighs on all alike.
+async function measure(size, pages, floorUrl) {
+  const browser = await launch(size.ratio);
+  const own = pages.find(p => p.name === 'page').url;
+  const recorded = await visit(browser, size.options, own, { keepBytes: true });
+  const replay = {
+    script: ([frames, font]) => { window.replay = frames; window.replayFont = font; },
+    arg: [recorded.first.bytes.map(b => b ?? []), await pageFont(browser, size.options, own)],
+  };
+  const variants = [
+    ...pages.flatMap(p => [
+      { key: `${p.name}`, url: p.url },
+      { key: `${p.name}, reader`, url: p.url, init: readerOn },
+    ]),
+    { key: 'floor', url: floorUrl, init: replay },
+  ];
+  const seen = Object.fromEntries(variants.map(v => [v.key, []]));
+  for (let round = 0; round < runs; round++) {
+    for (let i = 0; i < variants.length; i++) {
+      const v = variants[(round + i) % variants.length];
+      seen[v.key].push(await visit(browser, size.options, v.url, { init: v.init }));
+    }
+    process.stderr.write(`${size.name}: round ${round + 1} of ${runs}\n`);
   }
-  return seen.map(visits => ({
-    title: median(visits.map(v => v.title)),
-    firstByte: steps.map((_, k) => median(visits.map(v => v.firstByte[k]))),
-    frame: steps.map((_, k) => median(visits.map(v => v.frame[k]))),
-  }));
+  await browser.close();
+  return seen;
+}
+
+// A measure over the runs: median and range.
+function summary(values) {
+  const sorted = [...values].filter(Number.isFinite).sort((a, b) => a - b);
+  return { median: median(sorted), low: sorted[0], high: sorted[sorted.length - 1] };
+}
+const ms = x => x >= 100 ? x.toFixed(0) : x.toFixed(1);
+const spread = s => `${ms(s.median)} (${ms(s.low)}–${ms(s.high)})`;
+
+// The table's rows: what is measured, from a list of visits.
+const results = stepIndex('satellite to results');
+const timedRows = [
+  ['title drawn, first visit', v => v.first.title],
+  ['title drawn, repeat visit', v => v.repeat.title],
+  ['title first written', v => v.first.titleWritten],
+  ['Enter: to the results with the panel', v => v.first.frame[results]],
+  ['same, again', v => v.first.frame[stepIndex('satellite to results, again')]],
+  ['V: procedure to location', v => v.first.frame[stepIndex('procedure to location')]],
+  ['V: to the satellite list, again', v => v.first.frame[stepIndex('location to satellite list, again')]],
+  ['Escape: results to menu, again', v => v.first.frame[stepIndex('results to menu, again')]],
+];
+
+// Every measured step of both visits, as [name, pick].
+const everyStep = ['first', 'repeat'].flatMap(which => [
+  [`title drawn, ${which} visit`, v => v[which].title],
+  ...steps.flatMap(([, , name], k) => name ? [[`${name}, ${which} visit`, v => v[which].frame[k]]] : []),
+]);
+
+// The worst ratio to the floor among steps, by their medians.
+function worst(visits, floor, picks) {
+  let found = { ratio: 0, name: '' };
+  for (const [name, pick] of picks) {
+    const ratio = summary(visits.map(pick)).median / summary(floor.map(pick)).median;
+    if (ratio > found.ratio) found = { ratio, name };
+  }
+  return found;
+}
+
+function table(size, seen, names, kilobytes) {
+  const floor = seen.floor;
+  const lines = [`\n${size.name}: ${runs} interleaved visits of each, medians (ranges) in ms`];
+  const header = ['step'.padEnd(40), ...names.flatMap(n => [n.padStart(22), 'ratio']), 'floor'.padStart(22), ' goal'];
+  lines.push(header.join(' '));
+  const row = (what, cells, floorCell, goal) =>
+    lines.push([what.padEnd(40), ...cells.flatMap(([text, ratio]) => [text.padStart(22), ratio.padStart(5)]),
+      floorCell.padStart(22), ` ${goal}`].join(' '));
+  const ratioOf = (a, b) => (a / b).toFixed(2);
+  for (const [what, pick] of timedRows) {
+    const f = summary(floor.map(pick));
+    row(what, names.map(n => {
+      const s = summary(seen[n].map(pick));
+      return [spread(s), ratioOf(s.median, f.median)];
+    }), spread(f), `≤ ${goals.step.toFixed(2)}`);
+  }
+  // keydown to the first byte: the range of the keys' medians, and the ratio of the medians of
+  // all keys (performance.now() counts tenths of a millisecond).
+  const firstBytes = visits => steps.map((_, k) => summary(visits.map(v => v.first.firstByte[k])).median);
+  const pooled = visits => summary(visits.flatMap(v => v.first.firstByte)).median;
+  const range = values => `${Math.min(...values).toFixed(1)}–${Math.max(...values).toFixed(1)}`;
+  row('keydown → first byte written', names.map(n => [range(firstBytes(seen[n])), ratioOf(pooled(seen[n]), pooled(floor))]),
+    range(firstBytes(floor)), `≤ ${goals.step.toFixed(2)}${size.desktop ? `, ≤ ${goals.firstByteDesktop} ms` : ''}`);
+  row('every step, both visits: the worst', names.map(n => {
+    const w = worst(seen[n], floor, everyStep);
+    return [w.name.slice(0, 22), w.ratio.toFixed(2)];
+  }), '', `≤ ${goals.step.toFixed(2)}`);
+  const f = summary(floor.map(timedRows[3][1]));
+  row('Enter to the results, screen reader on', names.map(n => {
+    const s = summary(seen[`${n}, reader`].map(timedRows[3][1]));
+    return [spread(s), ratioOf(s.median, f.median)];
+  }), spread(f), `≤ ${goals.reader.toFixed(2)}`);
+  row('every step, reader on: the worst', names.map(n => {
+    const w = worst(seen[`${n}, reader`], floor, everyStep);
+    return [w.name.slice(0, 22), w.ratio.toFixed(2)];
+  }), '', `≤ ${goals.reader.toFixed(2)}`);
+  row('first visit, KB over the network', names.map(n => [kilobytes[n].toFixed(1), ratioOf(kilobytes[n], kilobytes.floor)]),
+    kilobytes.floor.toFixed(1), `≤ ${goals.kilobytes} KB`);
+  return lines.join('\n');
 }
 
 // The layout at each phone size either way, on the location screen (the most keys).
 async function layouts(url) {
-  const table = [];
+  const found = [];
   for (const ratio of [...new Set(phoneViews.map(v => v.ratio))]) {
     const browser = await launch(ratio);
     for (const view of phoneViews.filter(v => v.ratio === ratio)) {
       const context = await browser.newContext(phone(view.width, view.height, view.ratio));
+      await context.addInitScript(programView);
       const page = await context.newPage();
       await page.goto(url);
-      await waitForText(page, 'appuyer sur une touche');
-      for (const [key, text] of once.slice(0, 3)) {
+      await waitForText(page, titleText);
+      for (const [key, text] of steps.slice(0, 3)) {
         await page.keyboard.press(key);
         await waitForText(page, text);
       }
+      await page.waitForSelector('#keypad[data-screen=location]');
       await page.waitForTimeout(100);
-      table.push({ view, layout: await measureLayout(page) });
+      found.push({ view, layout: await measureLayout(page) });
       await context.close();
     }
     await browser.close();
   }
-  return table;
+  return found;
 }
 
 // The menu, the location screen mid-edit and the results with the panel.
 async function screenshots(browser, url, name, options) {
   const context = await browser.newContext(options);
+  await context.addInitScript(programView);
   const page = await context.newPage();
   await page.goto(url);
-  await waitForText(page, 'appuyer sur une touche');
-  const shot = async what => {
+  await waitForText(page, titleText);
+  // Each once the keys around the grid are those of the screen.
+  const shot = async (what, kind) => {
+    await page.waitForSelector(`#keypad[data-screen=${kind}]`);
     await page.waitForTimeout(300);
     await page.screenshot({ path: join(out, `${name}-${what}.png`) });
   };
   await page.keyboard.press('Space');
   await waitForText(page, 'Votre choix .');
-  await shot('menu');
-  for (const [key, text] of once.slice(1, 6)) {
+  await shot('menu', 'menu');
+  for (const [key, text] of steps.slice(1, 6)) {
     await page.keyboard.press(key);
     await waitForText(page, text);
   }
   await page.keyboard.press('4');
   await waitForText(page, '4...,..');
-  await shot('location-mid-edit');
-  for (const [key, text] of once.slice(7, 13)) {
+  await shot('location-mid-edit', 'location');
+  for (const [key, text] of steps.slice(7, 13)) {
     await page.keyboard.press(key);
     await waitForText(page, text);
   }
-  await shot('results');
+  await shot('results', 'results');
   await context.close();
 }
 
@@ -190,34 +217,43 @@ mkdirSync(out, { recursive: true });
 const floorDir = mkdtempSync(join(tmpdir(), 'orbical-replay-'));
 copyFileSync(join(here, 'replay.html'), join(floorDir, 'index.html'));
 for (const name of ['xterm.js', 'xterm.css', 'addon-webgl.js']) copyFileSync(join(site, name), join(floorDir, name));
-const servers = [await serve(site), await serve(floorDir)];
-const browser = await launch();
-const [page, floor] = await measure(browser, servers[0].url, servers[1].url);
-await screenshots(browser, servers[0].url, 'desktop', desktop);
-await browser.close();
-const table = await layouts(servers[0].url);
-const phoneShots = phoneViews.filter(v => v.ratio === 3);
+const builds = [['page', site], ...(beforeSite ? [['before', beforeSite]] : [])];
+const servers = [await serve(floorDir), ...await Promise.all(builds.map(([, dir]) => serve(dir)))];
+const floorUrl = servers[0].url;
+const pages = builds.map(([name], i) => ({ name, url: servers[i + 1].url })).reverse();
+const names = pages.map(p => p.name);
+
+const kilobytes = {};
+{
+  const browser = await launch();
+  kilobytes.floor = await firstVisitBytes(browser, desktop, floorUrl);
+  for (const p of pages) kilobytes[p.name] = await firstVisitBytes(browser, desktop, p.url);
+  await browser.close();
+}
+const tables = [];
+for (const size of sizes) tables.push(table(size, await measure(size, pages, floorUrl), names, kilobytes));
+
+const layoutTable = await layouts(pages.at(-1).url);
+{
+  const browser = await launch();
+  await screenshots(browser, pages.at(-1).url, 'desktop', desktop);
+  await browser.close();
+}
 const phoneBrowser = await launch(3);
-for (const view of phoneShots) await screenshots(phoneBrowser, servers[0].url, `phone-${view.name}`, phone(view.width, view.height, view.ratio));
+for (const view of phoneViews.filter(v => v.ratio === 3)) {
+  for (const p of pages) {
+    const prefix = p.name === 'page' ? 'phone' : `${p.name}-phone`;
+    await screenshots(phoneBrowser, p.url, `${prefix}-${view.name}`, phone(view.width, view.height, view.ratio));
+  }
+}
 await phoneBrowser.close();
 for (const server of servers) server.close();
-const sizes = { page: gzippedKB(site), floor: gzippedKB(floorDir) };
 rmSync(floorDir, { recursive: true, force: true });
 
-const ms = x => `${x.toFixed(2).padStart(7)} ms`;
-const row = (what, a, b) => `${what.padEnd(41)} ${a} ${b}  ratio ${(parseFloat(a) / parseFloat(b)).toFixed(2)}`;
-console.log(`${'first visit, gzipped'.padEnd(41)} ${sizes.page.toFixed(1).padStart(7)} KB   bare xterm.js ${sizes.floor.toFixed(1)} KB`);
-console.log(`${''.padEnd(41)} ${'page'.padStart(10)} ${'floor'.padStart(10)}`);
-console.log(row('navigation to the title drawn', ms(page.title), ms(floor.title)));
-steps.forEach(([, , name], k) => {
-  if (name) console.log(row(`${name}, frame`, ms(page.frame[k]), ms(floor.frame[k])));
-});
-console.log('\nkey to the first byte of its answer (page)');
-steps.forEach(([, , name], k) => { if (name) console.log(`  ${name.padEnd(39)} ${ms(page.firstByte[k])}`); });
-console.log(`(medians of ${runs} runs each)`);
+console.log(tables.join('\n'));
 console.log('\nlayout on the location screen (CSS px; font also in device px)');
 console.log('view           ratio  font (device)  grid          keypad        page height / viewport');
-for (const { view, layout: m } of table) {
+for (const { view, layout: m } of layoutTable) {
   console.log(`${view.name.padEnd(14)} ${String(view.ratio).padEnd(6)} ${(m.font / view.ratio).toFixed(2).padStart(5)} (${Math.round(m.font)})` +
     `     ${`${m.grid.width.toFixed(0)}x${m.grid.height.toFixed(0)}`.padEnd(13)} ${`${m.keypad.width.toFixed(0)}x${m.keypad.height.toFixed(0)}`.padEnd(13)} ${m.scroll.height} / ${m.view.height}`);
 }

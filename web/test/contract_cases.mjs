@@ -33,7 +33,14 @@ const goldenDir = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'tes
 
 // The page's own modules, once the program has handed over its table of screens.
 async function pageModules(page) {
-  await page.waitForFunction(async () => (await import('./screen_state.js')).fieldsOf('location').length > 0);
+  // (waitForFunction takes the promise an async function gives for a truthy answer)
+  await page.evaluate(async () => {
+    const { fieldsOf } = await import('./screen_state.js');
+    for (const end = Date.now() + 10000; fieldsOf('location').length === 0;) {
+      if (Date.now() > end) throw new Error('the program never handed over its table of screens');
+      await new Promise(resolve => setTimeout(resolve, 20));
+    }
+  });
 }
 
 async function everyGoldenScreen(page) {

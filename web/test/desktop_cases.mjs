@@ -122,6 +122,24 @@ async function escapeAtOnce(page) {
   check(frame - at < 100, `Escape answered after ${(frame - at).toFixed(1)} ms`);
 }
 
+// The title is on the page before the program has loaded (its code is held back a second
+// here), in its colours; a key pressed then is the program's once it runs: the menu, golden.
+function slowProgram() {
+  const compile = WebAssembly.compileStreaming;
+  WebAssembly.compileStreaming = (...args) =>
+    compile.apply(WebAssembly, args).then(code => new Promise(resolve => setTimeout(() => resolve(code), 1000)));
+}
+async function keyBeforeProgram(page) {
+  await waitForScreen(page, 'title.txt');
+  for (const row of [1, 12, 24]) await expectColours(page, row, [[lightGreyOnBlue, 80]]);
+  await key(page, 'Space');
+  const loaded = await page.evaluate(() => Promise.race([window.orbical.module.then(() => true), false]));
+  same(loaded, false, 'the program loaded when the key was pressed');
+  await waitForScreen(page, 'main_menu.txt');
+  for (const row of [1, 2, 3]) await expectColours(page, row, [[lightGreyOnBlue, 80]]);
+  same(await tones(page), [], 'tones');
+}
+
 // The end: the closing screen stays, the button starts a new run from the title screen.
 async function workedExampleAndRestart(page) {
   await waitForScreen(page, 'title.txt');
@@ -215,6 +233,7 @@ export const desktopCases = [
   { name: 'editing keys from the keyboard', options: desktop, run: page => editLocation(page, false) },
   { name: 'a 360x740 phone: fits the width, on-screen keys edit', options: phone(360, 740), run: phoneLayout },
   { name: 'Escape answers at once', options: desktop, run: escapeAtOnce },
+  { name: 'the title before the program has loaded, and a key pressed then', options: desktop, init: slowProgram, run: keyBeforeProgram },
   { name: 'the terminal\'s replies to queries are no keys', options: desktop, run: repliesSwallowed },
   { name: 'offline reload runs the worked example', options: desktop, run: offline },
   { name: 'bursts of 20 and 255 keys at the satellite prompt arrive whole', options: desktop, run: burstsAtSatellitePrompt },

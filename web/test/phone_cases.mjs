@@ -38,6 +38,37 @@ export function measureLayout(page) {
   });
 }
 
+// The font the renderer itself fits: the largest whole number of device pixels at which the
+// live terminal's grid stands in the layout's room, each size tried on the terminal. The page
+// computes its font from the character's metrics instead; the two must agree.
+function probedFont(page) {
+  return page.evaluate(async () => {
+    const { room } = await import('./layout.js');
+    const { width, height } = room();
+    const terminal = window.orbical.terminal;
+    const kept = terminal.options.fontSize;
+    const fits = devicePixels => {
+      terminal.options.fontSize = devicePixels / devicePixelRatio;
+      const grid = terminal.element.querySelector('.xterm-screen').getBoundingClientRect();
+      return grid.width <= width && grid.height <= height;
+    };
+    let low = 4;
+    let high = 256;
+    while (high - low > 1) {
+      const middle = Math.floor((low + high) / 2);
+      if (fits(middle)) low = middle;
+      else high = middle;
+    }
+    terminal.options.fontSize = kept;
+    return low;
+  });
+}
+
+async function checkFont(page, what) {
+  const font = await page.evaluate(() => window.orbical.terminal.options.fontSize * devicePixelRatio);
+  same(Math.round(font), await probedFont(page), `${what}: the font in device pixels`);
+}
+
 const inside = (b, view) => b.left >= 0 && b.top >= 0 && b.right <= view.width + 0.01 && b.bottom <= view.height + 0.01;
 
 // Nothing scrolls, the grid and every button are inside the viewport, the buttons are big
@@ -144,10 +175,16 @@ async function keypadOnly(page, view) {
   same(await keyboard(), { mode: 'text', focused: true, pressed: 'true' }, 'the phone\'s keyboard asked for');
   await page.locator('#phone-keyboard').tap();
   same(await keyboard(), { mode: 'none', focused: true, pressed: 'false' }, 'the phone\'s keyboard put away');
+  // The font at this size, then with the phone turned.
+  await checkFont(page, view.name);
+  await page.setViewportSize({ width: view.height, height: view.width });
+  await page.waitForFunction(width => innerWidth === width, view.height);
+  await checkFont(page, `${view.name} turned`);
+  await checkLayout(page, `${view.name} turned`);
 }
 
 export const phoneCases = phoneViews.map(view => ({
-  name: `a ${view.name} phone at ratio ${view.ratio}: fits, nothing scrolls, the worked example on the keypad alone`,
+  name: `a ${view.name} phone at ratio ${view.ratio}: fits, nothing scrolls, the worked example on the keypad alone, the font the largest that fits, turned too`,
   ratio: view.ratio,
   options: phone(view.width, view.height, view.ratio),
   run: page => keypadOnly(page, view),

@@ -29,6 +29,17 @@ async function announced(page, text) {
   check(texts.some(s => s.trim() === text), `"${text}" was announced but is not in the accessibility tree`);
 }
 
+// Every text the live region is given, from now on.
+function recordAnnouncements(page) {
+  return page.evaluate(() => {
+    window.announced = [];
+    const region = document.getElementById('announce');
+    new MutationObserver(() => window.announced.push(region.textContent.trim()))
+      .observe(region, { childList: true, characterData: true, subtree: true });
+  });
+}
+const announcements = page => page.evaluate(() => window.announced.splice(0));
+
 async function screenReader(page) {
   await waitForScreen(page, 'title.txt');
   same((await accessibleNames(page)).boxes, ['Saisie au clavier d\u2019ORBICAL'], 'the input\'s name');
@@ -40,16 +51,29 @@ async function screenReader(page) {
   await key(page, 'Space');
   await waitForScreen(page, 'main_menu.txt');
   await holds(page, ['M E N U P R I N C I P A L', '( E ) xplications des calculs', 'Votre choix .'], 'the menu');
+  await recordAnnouncements(page);
   await type(page, 'Z');
   await announced(page, 'Touche refusée');
+  await page.waitForTimeout(700);
+  same(await announcements(page), ['Touche refusée'], 'a refusal announced once');
+  // A burst of refusals is said no more than every half second.
+  await type(page, 'ZZZZZZ');
+  await page.waitForTimeout(1200);
+  const burst = await announcements(page);
+  check(burst.length >= 1 && burst.length <= 2 && burst.every(t => t === 'Touche refusée'),
+    `six refusals in a burst announced as ${JSON.stringify(burst)}`);
   await type(page, 'C');
   await waitForScreen(page, 'procedure.txt');
   await type(page, 'V');
   await waitForScreen(page, 'location_first_visit.txt');
   await workedExampleResults(page);
   await holds(page, ['Coordonnées Géographiqyes de l\'Antenne', 'Azimut = 162 degrés soit 18 degrés à l\'est du sud.'], 'the results');
-  await announced(page, 'Azimut = 162 degrés soit 18 degrés à l\'est du sud. ' +
-    'Site = 33 degrés (pour antenne parabolique à focale primaire).');
+  const sentence = 'Azimut = 162 degrés soit 18 degrés à l\'est du sud. ' +
+    'Site = 33 degrés (pour antenne parabolique à focale primaire).';
+  await announced(page, sentence);
+  // Once, though the panel and its figures come after the results' frame.
+  await page.waitForTimeout(1000);
+  same((await announcements(page)).filter(t => t !== ''), [sentence], 'the results announced once');
 }
 
 export const readerCases = [

@@ -1,14 +1,15 @@
 // The built site as a server sends it: node site_files.mjs SITE_DIR
 //  - it refers to no file it does not ship (no source map comments, every src and href of the
 //    page, the manifest's icons and the service worker's list present);
-//  - make serve's server sends every file whole, gzip-compressed, with its type and
+//  - make serve's server sends every file whole, brotli- or gzip-compressed as the browser
+//    takes them, with its type and
 //    "Cache-Control: no-cache", and answers 304 to a browser that holds the same file.
 import { spawn } from 'node:child_process';
 import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { createInterface } from 'node:readline';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { gunzipSync } from 'node:zlib';
+import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 
 const site = process.argv[2];
 if (!site || !existsSync(site)) {
@@ -48,18 +49,21 @@ const wanted = { '.wasm': 'application/wasm', '.js': 'text/javascript', '.html':
 try {
   for (const name of ['', ...names]) {
     const shown = name || '/';
-    // Node's fetch asks for gzip and unpacks it; the raw bytes are compared below.
-    const response = await fetch(base + name, { headers: { 'Accept-Encoding': 'gzip' } });
-    const got = `${response.status} ${response.headers.get('content-encoding')} ` +
-      `${response.headers.get('cache-control')}`;
-    if (got !== '200 gzip no-cache') problems.push(`${shown}: ${got}`);
-    const body = Buffer.from(await response.arrayBuffer());
     const file = readFileSync(join(site, name || 'index.html'));
-    if (!body.equals(file) && !gunzipSafe(body)?.equals(file)) problems.push(`${shown}: not the file`);
-    const type = wanted[(/\.[a-z]+$/.exec(name || 'index.html') ?? [''])[0]];
-    if (type && !response.headers.get('content-type').startsWith(type))
-      problems.push(`${shown}: type ${response.headers.get('content-type')}`);
-    const again = await fetch(base + name, { headers: { 'If-None-Match': response.headers.get('etag') } });
+    for (const encoding of ['gzip', 'br']) {
+      // Node's fetch unpacks both; the raw bytes are compared below all the same.
+      const response = await fetch(base + name, { headers: { 'Accept-Encoding': `${encoding}, deflate` } });
+      const got = `${response.status} ${response.headers.get('content-encoding')} ` +
+        `${response.headers.get('cache-control')}`;
+      if (got !== `200 ${encoding} no-cache`) problems.push(`${shown}: ${got}`);
+      const body = Buffer.from(await response.arrayBuffer());
+      if (!body.equals(file) && !unpacked(body, encoding)?.equals(file)) problems.push(`${shown}: not the file (${encoding})`);
+      const type = wanted[(/\.[a-z]+$/.exec(name || 'index.html') ?? [''])[0]];
+      if (type && !response.headers.get('content-type').startsWith(type))
+        problems.push(`${shown}: type ${response.headers.get('content-type')}`);
+    }
+    const held = await fetch(base + name, { headers: { 'Accept-Encoding': 'gzip' } });
+    const again = await fetch(base + name, { headers: { 'If-None-Match': held.headers.get('etag') } });
     if (again.status !== 304) problems.push(`${shown}: ${again.status} to a browser that holds it`);
   }
   const missing = await fetch(base + 'orbical.js.map');
@@ -68,12 +72,12 @@ try {
   server.kill();
 }
 
-function gunzipSafe(bytes) {
-  try { return gunzipSync(bytes); } catch { return undefined; }
+function unpacked(bytes, encoding) {
+  try { return encoding === 'br' ? brotliDecompressSync(bytes) : gunzipSync(bytes); } catch { return undefined; }
 }
 
 if (problems.length) {
   console.error(`site files:\n  ${problems.join('\n  ')}`);
   process.exit(1);
 }
-console.log(`site files: ${names.length} files, none refers to a missing one; served gzipped, no-cache, 304 when held`);
+console.log(`site files: ${names.length} files, none refers to a missing one; served with brotli or gzip, no-cache, 304 when held`);

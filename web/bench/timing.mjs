@@ -1,0 +1,174 @@
+// One visit timed in the browser: when the title is first written and drawn, and for each key
+// of the worked example the time to the first byte written and to its answer drawn; then the
+// same again on a repeat visit. The same for the page and for the bare terminal that replays
+// its bytes (replay.html), so that the figures measure the two alike.
+
+// The worked example, key by key: the key, a text its answer shows, and what the figures call
+// it (none: typed but not measured). It is typed twice in each visit: screens drawn for the
+// first time, then again.
+const once = [
+  [' ', 'Votre choix .', 'title to menu'],
+  ['C', 'deux temps', 'menu to procedure'],
+  ['V', 'Situation', 'procedure to location'],
+  ['6', '6...,..', 'a character typed in a field'],
+  ['Enter', '6   ,..'], ['Enter', '6   ,    degr'], ['4', '4...,..'], ['8', '48..,..'], ['Enter', '48  ,..'],
+  ['Enter', '[V]alidation'],
+  ['V', 'Votre choix :', 'location to satellite list'],
+  ['3', '? 3'],
+  ['Enter', 'Orientation', 'satellite to results'],
+  ['Escape', 'Votre choix .', 'results to menu'],
+];
+// The second time the latitude's field opens with its 48, which the 4 types over.
+const again = once.slice(1).map(([key, text, name]) => [key, text === '4...,..' ? '48..,..' : text, name && `${name}, again`]);
+export const steps = [...once, ...again];
+export const titleText = 'appuyer sur une touche';
+
+// Run in the page before its scripts. Each key's keydown is noted as the first listener sees
+// it; each write with bytes to any terminal, and the bytes when asked (by the key they
+// answer: 0 for the title); and each frame the terminal draws that first shows the text the
+// current step waits for, timed once that frame's style and layout are done (a probe resized
+// from the frame is seen by a ResizeObserver then), so that whatever else the frame does
+// counts, and tasks that come after the frame do not.
+export function timeDrawing({ texts, title, keepBytes }) {
+  const times = { keys: [], writes: [], shown: [], bytes: [], titleWritten: undefined, title: undefined };
+  window.drawTimes = times;
+  window.addEventListener('keydown', () => times.keys.push(performance.now()), true);
+  const encoder = new TextEncoder();
+  let probe = null;
+  let laidOut = null;
+  const observer = new ResizeObserver(() => {
+    const now = performance.now();
+    if (laidOut) laidOut(now);
+    laidOut = null;
+  });
+  function afterLayout(callback) {
+    if (!probe) {
+      probe = document.createElement('div');
+      probe.style.cssText = 'position:absolute;left:-10px;top:0;height:1px;width:1px;contain:strict';
+      document.documentElement.append(probe);
+      observer.observe(probe);
+    }
+    laidOut = callback;
+    probe.style.width = probe.style.width === '1px' ? '2px' : '1px';
+  }
+  const shows = (terminal, text) => {
+    const buffer = terminal.buffer.active;
+    for (let y = 0; y < terminal.rows; y++)
+      if (buffer.getLine(buffer.viewportY + y).translateToString().includes(text)) return true;
+    return false;
+  };
+  function drawn(terminal) {
+    const k = times.keys.length;
+    const done = k === 0 ? times.title !== undefined : times.shown[k - 1] !== undefined;
+    if (done || !shows(terminal, k === 0 ? title : texts[k - 1])) return;
+    if (k === 0) times.title = null;
+    else times.shown[k - 1] = null;
+    afterLayout(now => {
+      if (k === 0) times.title = now;
+      else times.shown[k - 1] = now;
+    });
+  }
+  // The terminal's class as its script defines it, however the page makes its terminal.
+  let Terminal;
+  Object.defineProperty(window, 'Terminal', {
+    configurable: true,
+    get: () => Terminal,
+    set(value) {
+      Terminal = value;
+      const { write, open } = value.prototype;
+      value.prototype.write = function (data, callback) {
+        if (data.length) {
+          const now = performance.now();
+          times.writes.push(now);
+          times.titleWritten ??= now;
+          if (keepBytes) (times.bytes[times.keys.length] ??= []).push(...(typeof data === 'string' ? encoder.encode(data) : data));
+        }
+        return write.call(this, data, callback);
+      };
+      value.prototype.open = function (parent) {
+        open.call(this, parent);
+        this.onRender(() => drawn(this));
+      };
+    },
+  });
+}
+
+// The times of one pass through the steps, from the page's notes: each key's first byte and
+// its answer drawn, in ms after the key.
+function pass(times) {
+  const after = (list, t) => (list.find(x => x >= t) ?? NaN) - t;
+  return {
+    titleWritten: times.titleWritten,
+    title: times.title,
+    firstByte: times.keys.map(k => after(times.writes, k)),
+    frame: times.keys.map((k, i) => times.shown[i] - k),
+    bytes: times.bytes,
+  };
+}
+
+// Waits until the page has drawn what it is waiting for, and for what it does after that.
+async function settle(page, test, arg) {
+  await page.waitForFunction(test, arg, { polling: 10, timeout: 15000 });
+  await page.waitForTimeout(80);
+}
+
+async function tour(page) {
+  await settle(page, () => typeof window.drawTimes.title === 'number');
+  // The page's own start (the warm-up run) is over before the first key.
+  await page.waitForTimeout(300);
+  for (const [k, [key]] of steps.entries()) {
+    await page.keyboard.press(key);
+    await settle(page, k => typeof window.drawTimes.shown[k] === 'number', k);
+  }
+  return pass(await page.evaluate(() => window.drawTimes));
+}
+
+// A person who uses the program: an upright phone would otherwise open on the pointing view.
+export function programView() {
+  if (!localStorage.getItem('orbical.view')) localStorage.setItem('orbical.view', 'program');
+}
+
+// A first visit in a fresh context and a repeat visit in the same one, once the service
+// worker (if any) is ready. init: a script run before the page's, with its argument.
+export async function visit(browser, options, url, { keepBytes = false, init = null } = {}) {
+  const context = await browser.newContext(options);
+  await context.addInitScript(programView);
+  if (init) await context.addInitScript(init.script, init.arg);
+  await context.addInitScript(timeDrawing, { texts: steps.map(step => step[1]), title: titleText, keepBytes });
+  try {
+    const page = await context.newPage();
+    await page.goto(url);
+    const first = await tour(page);
+    await page.evaluate(async () => {
+      if (await navigator.serviceWorker?.getRegistration()) await navigator.serviceWorker.ready;
+    });
+    await page.goto(url);
+    const repeat = await tour(page);
+    return { first, repeat };
+  } finally {
+    await context.close();
+  }
+}
+
+// The bytes a first visit moves over the network, its service worker's included, in KB: the
+// compressed bodies and the headers.
+export async function firstVisitBytes(browser, options, url) {
+  const context = await browser.newContext(options);
+  let total = 0;
+  context.on('requestfinished', async request => {
+    const sizes = await request.sizes();
+    total += sizes.responseBodySize + sizes.responseHeadersSize;
+  });
+  try {
+    const page = await context.newPage();
+    await page.goto(url);
+    await page.evaluate(async () => {
+      if (await navigator.serviceWorker?.getRegistration()) await navigator.serviceWorker.ready;
+    });
+    await page.waitForLoadState('networkidle');
+    await page.waitForTimeout(500);
+    return total / 1024;
+  } finally {
+    await context.close();
+  }
+}
