@@ -48,9 +48,13 @@ int main(int argc, char** argv) {
         command.action != Command::Action::reply && command.options.format != FiguresFormat::text;
     const auto to_locale = [](std::string_view text) { return to_locale_text(text); };
     const auto as_data = [](std::string_view text) { return std::string(text); };
+    // A batch's lines cross one by one: in a UTF-8 locale the locale is not asked each time.
+    const bool utf8 = locale_keeps_utf8();
     const TextCrossing crossing{
-        [](std::string_view text) { return from_locale_text(text); }, to_locale,
-        data ? TextCrossing::Conversion(as_data) : TextCrossing::Conversion(to_locale)};
+        utf8 ? TextCrossing::Conversion(as_data)
+             : [](std::string_view text) { return from_locale_text(text); },
+        utf8 ? TextCrossing::Conversion(as_data) : TextCrossing::Conversion(to_locale),
+        data || utf8 ? TextCrossing::Conversion(as_data) : TextCrossing::Conversion(to_locale)};
     if (command.action == Command::Action::batch) {
         const FiguresOptions options = dated(command.options, input.today);
         const ZoneOrRefusal zone = moment_zone(options, input);

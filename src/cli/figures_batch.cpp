@@ -42,6 +42,8 @@ bool is_header(const std::vector<std::string>& fields) {
 
 std::vector<std::string> csv_fields(std::string_view line) {
     std::vector<std::string> fields;
+    // Room for a line's usual columns at once, rather than growing column by column.
+    fields.reserve(8);
     std::size_t i = 0;
     while (true) {
         while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
@@ -225,9 +227,9 @@ void FiguresBatch::answer(const std::vector<std::string>& fields, std::string_vi
             error = std::move(*wrong);
     std::optional<InstallationFigures> figures;
     if (error.code.empty()) {
-        const FiguresAnswer answer = installation_figures(options.query);
+        FiguresAnswer answer = installation_figures(options.query);
         if (answer.figures)
-            figures = answer.figures;
+            figures = std::move(answer.figures);
         else
             refuse(refusal_code(answer.refusal), refusal_with_hint(options, answer.refusal));
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -18,46 +19,88 @@ namespace orbical {
 namespace {
 
 // The end of a text being written: each writer below adds to the caller's string, which a
-// batch keeps from line to line, so that writing costs no allocation once it has grown.
+// batch keeps from line to line, so that writing costs no allocation once it has grown. The
+// small pieces of a record gather in a buffer that is added to the string in one go when it
+// fills and when the writing ends.
 class Text {
 public:
     explicit Text(std::string& out) : out_(out) {}
-    void put(char c) { out_ += c; }
-    void put(std::string_view text) { out_ += text; }
+    ~Text() { flush(); }
+    Text(const Text&) = delete;
+    Text& operator=(const Text&) = delete;
+    void put(char c) {
+        if (used_ == sizeof buffer_) flush();
+        buffer_[used_++] = c;
+    }
+    void put(std::string_view text) {
+        if (text.size() > sizeof buffer_ - used_) {
+            flush();
+            if (text.size() > sizeof buffer_) {
+                out_ += text;
+                return;
+            }
+        }
+        std::memcpy(buffer_ + used_, text.data(), text.size());
+        used_ += text.size();
+    }
 
 private:
+    void flush() {
+        out_.append(buffer_, used_);
+        used_ = 0;
+    }
     std::string& out_;
+    char buffer_[512];
+    std::size_t used_ = 0;
 };
+
+// What a writing gives, as a string of its own.
+template <class Write>
+std::string written(const Write& write) {
+    std::string out;
+    {
+        Text text(out);
+        write(text);
+    }
+    return out;
+}
+
+// A text in JSON's quotation marks.
+void put_json_string(Text& out, std::string_view text) {
+    out.put('"');
+    for (const char c : text) {
+        if (c == '"' || c == '\\') out.put('\\');
+        out.put(c);
+    }
+    out.put('"');
+}
 
 // A figure to a fixed number of decimals (0 to 2), digit by digit (printf would also follow
 // the locale's decimal point). Never "-0.0".
-void put_fixed(Text& out, double value, int decimals) {
-    constexpr long long scales[] = {1, 10, 100};
-    const long long scale = scales[decimals];
-    long long units = std::llround(value * static_cast<double>(scale));
-    if (units < 0) {
-        out.put('-');
-        units = -units;
-    }
-    char digits[24];
-    int n = 0;
-    long long rest = units / scale;
-    do {
-        digits[n++] = static_cast<char>('0' + rest % 10);
-        rest /= 10;
-    } while (rest > 0);
-    while (n > 0) out.put(digits[--n]);
+void put_fixed_units(Text& out, long long units, int decimals) {
+    // Written from the end of a buffer, then added at once.
+    char digits[32];
+    char* at = digits + sizeof digits;
+    const bool negative = units < 0;
+    if (negative) units = -units;
     if (decimals > 0) {
-        out.put('.');
-        for (long long place = scale / 10; place > 0; place /= 10)
-            out.put(static_cast<char>('0' + units / place % 10));
+        for (int place = 0; place < decimals; ++place, units /= 10)
+            *--at = static_cast<char>('0' + units % 10);
+        *--at = '.';
     }
+    do {
+        *--at = static_cast<char>('0' + units % 10);
+        units /= 10;
+    } while (units > 0);
+    if (negative) *--at = '-';
+    out.put(std::string_view(at, static_cast<std::size_t>(digits + sizeof digits - at)));
+}
+void put_fixed(Text& out, double value, int decimals) {
+    constexpr double scales[] = {1, 10, 100};
+    put_fixed_units(out, std::llround(value * scales[decimals]), decimals);
 }
 std::string fixed(double value, int decimals) {
-    std::string text;
-    Text out(text);
-    put_fixed(out, value, decimals);
-    return text;
+    return written([&](Text& out) { put_fixed(out, value, decimals); });
 }
 std::string degrees(double value) {
     return fixed(value, 1);
@@ -190,10 +233,12 @@ struct JsonWriter {
     Text& out;
     bool first = true;
     void key(std::string_view name) {
-        out.put(first ? "{\"" : ",\"");
+        out.put(first ? '{' : ',');
         first = false;
+        out.put('"');
         out.put(name);
-        out.put("\":");
+        out.put('"');
+        out.put(':');
     }
     void number(std::string_view name, std::optional<double> value, int decimals) {
         key(name);
@@ -208,7 +253,10 @@ struct JsonWriter {
     }
     void text(std::string_view name, std::optional<std::string_view> value) {
         key(name);
-        out.put(value ? json_string(*value) : "null");
+        if (value)
+            put_json_string(out, *value);
+        else
+            out.put("null");
     }
     void boolean(std::string_view name, std::optional<bool> value) {
         key(name);
@@ -418,6 +466,20 @@ std::string shortest(double value) {
     // The shortest digits that read back as the same number, without an exponent (60, not
     // 6e+01): a batch echoes three or four of them a line. The page's C++ library has no
     // to_chars for doubles: there the decimals are tried one by one.
+    //
+    // Most are typed coordinates with a few decimals: the first count of decimals whose
+    // whole number of units divides back to the value exactly is the answer (there the
+    // division rounds as reading the digits does, and below a millionth of a degree no two
+    // such figures share a double).
+    constexpr double scales[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+    if (std::abs(value) < 1e6 && value != 0.0) {
+        for (int decimals = 0; decimals < 7; ++decimals) {
+            const double units = std::round(value * scales[decimals]);
+            if (units / scales[decimals] != value) continue;
+            return written(
+                [&](Text& out) { put_fixed_units(out, static_cast<long long>(units), decimals); });
+        }
+    }
     char text[400];
 #if defined(__cpp_lib_to_chars)
     const auto [end, error] =
@@ -442,12 +504,7 @@ std::string magnetic_model_dates() {
 }
 
 std::string json_string(std::string_view text) {
-    std::string s = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') s += '\\';
-        s += c;
-    }
-    return s + '"';
+    return written([&](Text& out) { put_json_string(out, text); });
 }
 
 std::string fixed_text(double value, int decimals) {
@@ -469,12 +526,11 @@ std::string date_text(const CivilDate& d) {
 }
 
 std::string figures_json(const InstallationFigures& figures, const MomentZone& zone) {
-    std::string json;
-    Text text(json);
-    JsonWriter writer{text};
-    write_figures(writer, figures, zone);
-    text.put('}');
-    return json;
+    return written([&](Text& text) {
+        JsonWriter writer{text};
+        write_figures(writer, figures, zone);
+        text.put('}');
+    });
 }
 
 std::string figures_json(const FiguresQuery& query) {
@@ -487,30 +543,27 @@ std::string figures_json(const FiguresQuery& query) {
 }
 
 std::string figures_csv_header() {
-    std::string header;
-    Text text(header);
-    HeaderWriter writer{text};
-    write_figures(writer, InstallationFigures{}, {});
-    return header;
+    return written([](Text& text) {
+        HeaderWriter writer{text};
+        write_figures(writer, InstallationFigures{}, {});
+    });
 }
 
 std::string figures_csv(const InstallationFigures& figures, const MomentZone& zone) {
-    std::string line;
-    Text text(line);
-    CsvWriter writer{text};
-    write_figures(writer, figures, zone);
-    return line;
+    return written([&](Text& text) {
+        CsvWriter writer{text};
+        write_figures(writer, figures, zone);
+    });
 }
 
 std::string record_csv_header(std::string_view more) {
-    std::string header;
-    Text text(header);
-    HeaderWriter writer{text};
-    write_input(writer, {});
-    write_figures(writer, InstallationFigures{}, {});
-    text.put(more);
-    writer.name("error");
-    return header;
+    return written([&](Text& text) {
+        HeaderWriter writer{text};
+        write_input(writer, {});
+        write_figures(writer, InstallationFigures{}, {});
+        text.put(more);
+        writer.name("error");
+    });
 }
 
 void append_record_json(std::string& out, const Record& record, const MomentZone& zone) {

@@ -1,7 +1,9 @@
 #include "figures/sun_times.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 #include "figures/angles.h"
 #include "figures/sun_position.h"
@@ -81,14 +83,33 @@ bool is_degenerate(double latitude, double azimuth) {
     return line_slope(latitude, azimuth) < degenerate_line;
 }
 
+// The declination the day's search starts from: the sun's at noon UTC, the same for every
+// site. A batch asks for the same days over and over, so the last few hundred are kept.
+double noon_declination(long day) {
+    struct Kept {
+        long day;
+        double declination;
+    };
+    constexpr std::size_t kept_days = 1024;
+    thread_local std::array<Kept, kept_days> kept = [] {
+        std::array<Kept, kept_days> empty{};
+        for (Kept& k : empty) k.day = std::numeric_limits<long>::min();
+        return empty;
+    }();
+    Kept& k = kept[static_cast<std::size_t>(day) % kept_days];
+    if (k.day != day)
+        k = {day, sun_place((static_cast<double>(day) + 0.5) * day_seconds).declination};
+    return k.declination;
+}
+
+// The sun's declination moves under half a degree between noon UTC and any moment of a
+// site's day.
+constexpr double day_drift = 0.5;
+
 // Whether the sun's declination that day lets it stand on the line through the bearing at
 // all (a sin H + b cos H = c has a solution): one place of the sun instead of the rounds of
-// the solve, for the days a search for the nearest dates passes over. The declination moves
-// under half a degree in a day.
-bool on_line_that_day(long day, double latitude, double azimuth) {
-    constexpr double day_drift = 0.5;
-    const double declination =
-        sun_place((static_cast<double>(day) + 0.5) * day_seconds).declination;
+// the solve, for the days a search for the nearest dates passes over.
+bool on_line_that_day(double declination, double latitude, double azimuth) {
     const double low = declination - day_drift, high = declination + day_drift;
     if (low <= 0.0 && high >= 0.0) return true;
     const double nearest_zero = std::min(std::abs(low), std::abs(high));
@@ -97,28 +118,76 @@ bool on_line_that_day(long day, double latitude, double azimuth) {
     return c <= line_slope(latitude, azimuth);
 }
 
-// The moments by the closed form, a few rounds each.
-std::vector<double> crossings_solved(double day_start, double latitude, double longitude,
-                                     double azimuth) {
-    std::vector<double> found;
-    for (int branch = 0; branch < 2; ++branch) {
-        double t = day_start + day_seconds / 2;
-        bool solved = true;
-        // The declination and the hour angle change with the moment found: a few rounds
-        // bring the moment to well under a second.
-        for (int round = 0; round < 4 && solved; ++round) {
-            const SunPlace place = sun_place(t);
-            double hour = 0.0;
-            solved = hour_angle_at(azimuth, latitude, place.declination, branch, hour);
-            if (!solved) break;
-            t += half_turn(hour - hour_angle(place, longitude)) / hour_angle_rate;
-            // The moment on the site's day: the same hour angle a solar day off.
-            if (t < day_start) t += day_seconds;
-            if (t >= day_start + day_seconds) t -= day_seconds;
+// The declinations a sun can have while it stands within the bearing's tolerance, between
+// just under the horizon and just over the highest useful sun: sin dec = sin(lat) sin h +
+// cos(lat) cos h cos A over that box of heights and bearings. A day whose declinations all
+// lie outside holds no useful moment; the box is widened so that rounding never excludes one.
+struct UsefulDeclinations {
+    double low, high;
+};
+
+UsefulDeclinations useful_declinations(double latitude, double azimuth) {
+    constexpr double bearing_margin = 0.06, lowest = -0.05, highest = highest_useful_sun + 0.05;
+    const double phi = latitude * to_radians;
+    // cos A over the bearings A ± margin: at an end, or 1 or -1 where the range holds north
+    // or south.
+    const double a = in_circle(azimuth);
+    double cos_low = std::min(std::cos((a - bearing_margin) * to_radians),
+                              std::cos((a + bearing_margin) * to_radians));
+    double cos_high = std::max(std::cos((a - bearing_margin) * to_radians),
+                               std::cos((a + bearing_margin) * to_radians));
+    if (a < bearing_margin || a > 360.0 - bearing_margin) cos_high = 1.0;
+    if (std::abs(a - 180.0) < bearing_margin) cos_low = -1.0;
+    double low = 1.0, high = -1.0;
+    for (const double c : {cos_low, cos_high}) {
+        // sin(lat) sin h + cos(lat) c cos h over the heights: at an end or where it turns.
+        const auto f = [&](double h) {
+            return std::sin(phi) * std::sin(h) + std::cos(phi) * c * std::cos(h);
+        };
+        // The height where it turns, brought within a quarter turn of the horizon.
+        double turn = std::atan2(std::sin(phi), std::cos(phi) * c);
+        if (turn > std::numbers::pi / 2) turn -= std::numbers::pi;
+        if (turn < -std::numbers::pi / 2) turn += std::numbers::pi;
+        for (const double h : {lowest * to_radians, highest * to_radians, turn}) {
+            if (h < lowest * to_radians || h > highest * to_radians) continue;
+            low = std::min(low, f(h));
+            high = std::max(high, f(h));
         }
-        if (solved) found.push_back(t);
     }
-    return found;
+    constexpr double slack = 1e-9;
+    return {std::asin(std::max(-1.0, low - slack)) * to_degrees,
+            std::asin(std::min(1.0, high + slack)) * to_degrees};
+}
+
+// The moment of one branch by the closed form, a few rounds; none where the sun's
+// declination keeps it off the line.
+std::optional<double> crossing_solved(double day_start, double latitude, double longitude,
+                                      double azimuth, int branch) {
+    double t = day_start + day_seconds / 2;
+    // The declination and the hour angle change with the moment found: a few rounds bring
+    // the moment to well under a second.
+    for (int round = 0; round < 4; ++round) {
+        const SunPlace place = sun_place(t);
+        double hour = 0.0;
+        if (!hour_angle_at(azimuth, latitude, place.declination, branch, hour)) return std::nullopt;
+        t += half_turn(hour - hour_angle(place, longitude)) / hour_angle_rate;
+        // The moment on the site's day: the same hour angle a solar day off.
+        if (t < day_start) t += day_seconds;
+        if (t >= day_start + day_seconds) t -= day_seconds;
+    }
+    return t;
+}
+
+double site_day_start(const CivilDate& date, double longitude) {
+    return mean_solar_time(static_cast<double>(days_since_epoch(date)) * day_seconds, -longitude);
+}
+
+// The line through the bearing also holds the opposite bearing; only the sun above the
+// horizon and at this bearing is a moment.
+std::optional<SunMoment> moment_at(double t, double latitude, double longitude, double azimuth) {
+    const SunDirection d = sun_direction(sun_place(t), latitude, longitude);
+    if (d.altitude <= 0.0 || std::abs(half_turn(d.azimuth - azimuth)) > 0.05) return std::nullopt;
+    return SunMoment{t, d.altitude};
 }
 
 }  // namespace
@@ -129,21 +198,22 @@ double mean_solar_time(double utc_seconds, double longitude) {
 
 std::vector<SunMoment> sun_at_azimuth(const CivilDate& date, double latitude, double longitude,
                                       double azimuth) {
-    const double day_start =
-        mean_solar_time(static_cast<double>(days_since_epoch(date)) * day_seconds, -longitude);
-    const std::vector<double> crossings =
-        is_degenerate(latitude, azimuth)
-            ? crossings_by_scan(day_start, latitude, longitude, azimuth)
-            : crossings_solved(day_start, latitude, longitude, azimuth);
+    const double day_start = site_day_start(date, longitude);
+    std::vector<double> crossings;
+    if (is_degenerate(latitude, azimuth)) {
+        crossings = crossings_by_scan(day_start, latitude, longitude, azimuth);
+    } else {
+        for (int branch = 0; branch < 2; ++branch)
+            if (const auto t = crossing_solved(day_start, latitude, longitude, azimuth, branch))
+                crossings.push_back(*t);
+    }
     std::vector<SunMoment> moments;
     for (const double t : crossings) {
-        // The line through the bearing also holds the opposite bearing; only the sun above
-        // the horizon and at this bearing is kept.
-        const SunDirection d = sun_direction(sun_place(t), latitude, longitude);
-        if (d.altitude <= 0.0 || std::abs(half_turn(d.azimuth - azimuth)) > 0.05) continue;
-        if (std::none_of(moments.begin(), moments.end(),
-                         [t](const SunMoment& m) { return std::abs(m.utc_seconds - t) < 1.0; }))
-            moments.push_back({t, d.altitude});
+        const std::optional<SunMoment> m = moment_at(t, latitude, longitude, azimuth);
+        if (m && std::none_of(moments.begin(), moments.end(), [t](const SunMoment& kept) {
+                return std::abs(kept.utc_seconds - t) < 1.0;
+            }))
+            moments.push_back(*m);
     }
     std::sort(moments.begin(), moments.end(),
               [](const SunMoment& a, const SunMoment& b) { return a.utc_seconds < b.utc_seconds; });
@@ -159,10 +229,26 @@ NearestSunDates nearest_sun_dates(const CivilDate& date, double latitude, double
     constexpr double short_runs = 0.1;
     const long step = line_slope(latitude, azimuth) < short_runs ? 1 : coarse_step;
     const long day = days_since_epoch(date);
+    const UsefulDeclinations possible = useful_declinations(latitude, azimuth);
     const auto useful = [&](long d) {
-        if (!on_line_that_day(d, latitude, azimuth)) return false;
-        for (const SunMoment& m : sun_at_azimuth(date_from_days(d), latitude, longitude, azimuth))
-            if (m.elevation <= highest_useful_sun) return true;
+        const double declination = noon_declination(d);
+        if (declination + day_drift < possible.low || declination - day_drift > possible.high ||
+            !on_line_that_day(declination, latitude, azimuth))
+            return false;
+        if (is_degenerate(latitude, azimuth)) {
+            for (const SunMoment& m :
+                 sun_at_azimuth(date_from_days(d), latitude, longitude, azimuth))
+                if (m.elevation <= highest_useful_sun) return true;
+            return false;
+        }
+        // One branch's moment is enough: the other is solved only when it is not.
+        const double day_start = site_day_start(date_from_days(d), longitude);
+        for (int branch = 0; branch < 2; ++branch) {
+            const auto t = crossing_solved(day_start, latitude, longitude, azimuth, branch);
+            if (!t) continue;
+            const std::optional<SunMoment> m = moment_at(*t, latitude, longitude, azimuth);
+            if (m && m->elevation <= highest_useful_sun) return true;
+        }
         return false;
     };
     const auto nearest = [&](long direction) -> std::optional<CivilDate> {

@@ -133,6 +133,10 @@ std::string to_locale_text(std::string_view utf8) {
     return out;
 }
 
+bool locale_keeps_utf8() {
+    return other_codeset() == nullptr;
+}
+
 std::string from_locale_text(std::string_view bytes) {
     const char* codeset = other_codeset();
     return codeset == nullptr ? std::string(bytes) : convert_text("UTF-8", codeset, bytes, true);

@@ -32,6 +32,9 @@ LocaleCharset locale_charset();
 // set lacks, or has only in bytes 0x80-0x9F (which an 8-bit terminal obeys as C1 controls, as
 // it would KOI8-R's °), is written in ASCII: "deg", or the nearest letters (e for é).
 std::string to_locale_text(std::string_view utf8);
+// Whether the locale's texts are UTF-8 as they are (or no locale was chosen): then neither
+// conversion changes a byte, and a caller converting line after line may skip them.
+bool locale_keeps_utf8();
 // A text from outside (an argument, an environment variable), given in the locale's character
 // set, as UTF-8; a byte that is no character of the set is kept as it is.
 std::string from_locale_text(std::string_view bytes);
