@@ -33,7 +33,7 @@ public:
         buffer_[used_++] = c;
     }
     void put(std::string_view text) {
-        if (text.empty()) return;  // an empty view may hold no pointer, which memcpy refuses
+        if (text.empty()) return;  // an empty view may have no data to copy from
         if (text.size() > sizeof buffer_ - used_) {
             flush();
             if (text.size() > sizeof buffer_) {
