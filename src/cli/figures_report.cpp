@@ -277,17 +277,6 @@ struct JsonWriter {
     }
 };
 
-// A CSV cell: as it is, or quoted when it holds a comma, a quotation mark or a line end.
-std::string csv_cell(std::string_view text) {
-    if (text.find_first_of(",\"\n\r") == std::string_view::npos) return std::string(text);
-    std::string s = "\"";
-    for (const char c : text) {
-        if (c == '"') s += '"';
-        s += c;
-    }
-    return s + '"';
-}
-
 // One CSV line; an absent figure is an empty cell, a list's items are apart by blanks.
 struct CsvWriter {
     Text& out;
@@ -502,6 +491,16 @@ std::string magnetic_model_dates() {
                   wmm2025_valid_until == static_cast<int>(wmm2025_valid_until));
     return joined({date_text({static_cast<int>(wmm2025_epoch), 1, 1}), " au ",
                    date_text({static_cast<int>(wmm2025_valid_until), 1, 1})});
+}
+
+std::string csv_cell(std::string_view text) {
+    if (text.find_first_of(",\"\n\r") == std::string_view::npos) return std::string(text);
+    std::string s = "\"";
+    for (const char c : text) {
+        if (c == '"') s += '"';
+        s += c;
+    }
+    return s + '"';
 }
 
 std::string json_string(std::string_view text) {

@@ -68,6 +68,9 @@ std::string_view refusal_code(FiguresRefusal refusal);
 // The text as a JSON string, in its quotation marks.
 std::string json_string(std::string_view text);
 
+// A CSV cell: as it is, or quoted when it holds a comma, a quotation mark or a line end.
+std::string csv_cell(std::string_view text);
+
 // A figure to 0, 1 or 2 decimals with a full stop, never "-0.0".
 std::string fixed_text(double value, int decimals);
 

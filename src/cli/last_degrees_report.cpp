@@ -323,16 +323,6 @@ std::string second_text(const SecondSatellite& s) {
 
 }  // namespace
 
-std::string csv_cell(std::string_view text) {
-    if (text.find_first_of(",\"\n\r") == std::string_view::npos) return std::string(text);
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
-}
-
 std::string today_satellite_json(const TodaySatellite* s) {
     if (!s) return "null";
     return JsonObject()

@@ -41,7 +41,4 @@ std::string today_satellite_line(const TodaySatellite* satellite);
 // Today's satellite as a JSON object, or null.
 std::string today_satellite_json(const TodaySatellite* satellite);
 
-// A CSV cell: as it is, or quoted when it holds a comma, a quotation mark or a line end.
-std::string csv_cell(std::string_view text);
-
 }  // namespace orbical

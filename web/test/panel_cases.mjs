@@ -9,6 +9,7 @@ import { vectorSkew } from './skew_reference.mjs';
 import { check, same } from './check.mjs';
 import { key, toLocation, type } from './flows.mjs';
 import { waitForText } from './screen.mjs';
+import { quaternion } from './sensor_reading.mjs';
 
 const handset = { ...phone(412, 915, 2.625), timezoneId: 'UTC' };
 
@@ -122,16 +123,6 @@ async function largeDeclination(page) {
   near(f.declination, expected, 0.1, 'the declination at Nuuk');
   near(f.magnetic, (f.azimuth - f.declination + 360) % 360, 0.11, 'the magnetic azimuth at Nuuk');
   checkSkew(f, vectorSkew(64.18, -51.72, -30));
-}
-
-// The sensor's reading for a heading (magnetic, clockwise) and a tilt of the top edge: a
-// turn about the vertical by alpha = 360 - heading, then about the phone's width by the tilt.
-function quaternion(heading, tilt) {
-  const a = (360 - heading) * Math.PI / 360;
-  const b = tilt * Math.PI / 360;
-  const [z, w] = [Math.sin(a), Math.cos(a)];
-  const [x, v] = [Math.sin(b), Math.cos(b)];
-  return { x: w * x, y: z * x, z: z * v, w: w * v };
 }
 
 async function pointer(page) {

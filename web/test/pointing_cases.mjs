@@ -9,6 +9,7 @@ import { check, same } from './check.mjs';
 import { key, type } from './flows.mjs';
 import { waitForText } from './screen.mjs';
 import { vectorLookAngles, vectorSkew } from './skew_reference.mjs';
+import { quaternion } from './sensor_reading.mjs';
 
 const sensors = ['geolocation', 'accelerometer', 'gyroscope', 'magnetometer'];
 const held = (width, height, ratio) => ({ ...phone(width, height, ratio), timezoneId: 'UTC', permissions: sensors });
@@ -55,15 +56,6 @@ async function checkFigures(page, site) {
   near(f.skew, vectorSkew(site.lat, site.lon, site.sat), 0.1, `the skew from ${site.name}`);
   near(f.declination, geomagnetism.model(new Date()).point([site.lat, site.lon]).decl, 0.1, `the declination at ${site.name}`);
   return f;
-}
-
-// The sensor's reading for a heading (magnetic, clockwise) and a tilt of the top edge.
-function quaternion(heading, tilt) {
-  const a = (360 - heading) * Math.PI / 360;
-  const b = tilt * Math.PI / 360;
-  const [z, w] = [Math.sin(a), Math.cos(a)];
-  const [x, v] = [Math.sin(b), Math.cos(b)];
-  return { x: w * x, y: z * x, z: z * v, w: w * v };
 }
 
 // A phone with an orientation sensor from the page's first load on.
