@@ -352,8 +352,11 @@ const tracks = page => page.evaluate(() => window.streams.flatMap(s => s.getTrac
 
 async function cameraLife(page) {
   await openView(page);
+  // The picture has its size before the view, which waits for it to play, shows it.
   await page.waitForFunction(() => document.querySelector('#sky video').videoWidth > 0);
-  check(!(await page.evaluate(() => document.querySelector('#sky').classList.contains('plain'))), 'the camera\'s picture is not shown');
+  const shown = await page.waitForFunction(() => !document.querySelector('#sky').classList.contains('plain'), null, { timeout: 5000 })
+    .then(() => true, () => false);
+  check(shown, 'the camera\'s picture is not shown');
   same(await tracks(page), ['live'], 'the camera while the view is open');
   await page.getByRole('button', { name: 'Fermer' }).click();
   same(await page.$('#sky'), null, 'the view once closed');
