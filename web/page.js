@@ -1,8 +1,9 @@
 // The program in the page: an 80x25 xterm.js terminal opened at the font the layout computes,
 // its key bytes handed to the program, WebAudio tones, the restart button and the offline
-// cache. The build inlines this script and what it imports in the page. What stands around
-// the grid (keypad, panel, screen-reader mirror, pointing view) is phone_page.js, loaded once
-// the title is drawn, which reaches this through window.orbical.
+// cache. The build bundles this script and what it imports inline in the page. What stands
+// around the grid (keypad, panel, screen-reader mirror, pointing view) is phone_page.js,
+// loaded once the title is drawn, which reaches this through window.orbical (afterFrame's
+// queue too, so that there is one).
 import { afterFrame } from './after_frame.js';
 import { fontFamily, pageFont, startLayout } from './layout.js';
 
@@ -244,7 +245,7 @@ if ('serviceWorker' in navigator) {
 }
 
 window.orbical = {
-  terminal, send, idle, events, module: program, site: () => site,
+  terminal, send, idle, events, module: program, site: () => site, afterFrame,
   routeInput(through) { route = through; },
 };
 

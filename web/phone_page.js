@@ -1,17 +1,17 @@
 // What stands around the grid: the keypad, "Ma position", the pointing panel and the
 // screen-reader mirror, each told what the screen now shows once its frame is drawn, so that
 // neither a key's way to the program nor the frame waits for any of them; and the pointing
-// view and the sky view, the page's own. What the title does not need (the panel, its compass
-// and sensors, the position, the pointing view) is loaded after it; the sky view's code when
-// it is first opened.
-import { afterFrame } from './after_frame.js';
+// view and the sky view, the page's own. What the title does not need comes after it: this
+// module (the build bundles it with what it imports, and with the panel, its compass and
+// sensors, the position and the pointing view, whose code runs once the warm-up is over);
+// the sky view's code when it is first opened.
 import { startKeypad } from './keypad.js';
 import { startMirror } from './mirror.js';
 import { figures, screens, sky } from './program_calls.js';
 import { readScreen, screenKind, useScreens } from './screen_state.js';
 
 const program = window.orbical;
-const { terminal, events } = program;
+const { terminal, events, afterFrame } = program;
 
 const keypad = startKeypad(program);
 const mirror = startMirror();

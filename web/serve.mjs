@@ -1,19 +1,21 @@
-// Serves a built site as a static server in production does: node serve.mjs SITE_DIR [PORT]
+// Serves a built site as a static server in production does: node serve.mjs SITE_DIR [PORT [SOURCE_DIR]]
 // Every file is sent compressed, with brotli to a browser that takes it (the smallest), with
 // gzip to one that takes only that, with its type, an ETag and
 // "Cache-Control: no-cache": the files' names carry no version, so a browser keeps them but
 // asks at each visit whether they changed (304 when not); the service worker keeps them for
 // use offline. Listens on 127.0.0.1 only; PORT 0 (the default 8000 otherwise) takes a free
-// one. Prints "port N" once listening. Only the files found at start are served.
+// one. Prints "port N" once listening. Only the files found at start are served. The page's
+// tests give SOURCE_DIR, the page's own modules, served as they are under /source/ as well:
+// the built site bundles them, and the tests import the pure ones themselves.
 import { createHash } from 'node:crypto';
 import { readdirSync, readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join, relative, sep } from 'node:path';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 
-const [site, port = '8000'] = process.argv.slice(2);
+const [site, port = '8000', sourceDir] = process.argv.slice(2);
 if (!site) {
-  console.error('usage: node serve.mjs SITE_DIR [PORT]');
+  console.error('usage: node serve.mjs SITE_DIR [PORT [SOURCE_DIR]]');
   process.exit(2);
 }
 
@@ -36,23 +38,25 @@ const brotli = body => brotliCompressSync(body, {
 
 // URL path -> the file's bytes, compressed bytes, type and ETag.
 const files = new Map();
+function add(url, path) {
+  const body = readFileSync(path);
+  files.set(url, {
+    body,
+    compressed: { br: brotli(body), gzip: gzipSync(body, { level: 9 }) },
+    type: types[extname(path)] ?? 'application/octet-stream',
+    etag: '"' + createHash('sha256').update(body).digest('hex').slice(0, 32) + '"',
+  });
+}
 function gather(dir) {
   for (const entry of readdirSync(dir, { withFileTypes: true })) {
     const path = join(dir, entry.name);
-    if (entry.isDirectory()) {
-      gather(path);
-      continue;
-    }
-    const body = readFileSync(path);
-    files.set('/' + relative(site, path).split(sep).join('/'), {
-      body,
-      compressed: { br: brotli(body), gzip: gzipSync(body, { level: 9 }) },
-      type: types[extname(path)] ?? 'application/octet-stream',
-      etag: '"' + createHash('sha256').update(body).digest('hex').slice(0, 32) + '"',
-    });
+    if (entry.isDirectory()) gather(path);
+    else add('/' + relative(site, path).split(sep).join('/'), path);
   }
 }
 gather(site);
+for (const name of sourceDir ? readdirSync(sourceDir).filter(name => name.endsWith('.js')) : [])
+  add('/source/' + name, join(sourceDir, name));
 
 const server = createServer((request, response) => {
   if (request.method !== 'GET' && request.method !== 'HEAD') {

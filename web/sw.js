@@ -4,6 +4,9 @@
 
 const files = FILES;
 const cacheName = 'orbical-' + VERSION;
+// The page is kept once, under the address it is opened at.
+const page = new URL('./', self.location).href;
+const pageByName = page + 'index.html';
 
 self.addEventListener('install', event => {
   event.waitUntil(caches.open(cacheName).then(cache => cache.addAll(files)).then(() => self.skipWaiting()));
@@ -17,7 +20,8 @@ self.addEventListener('activate', event => {
 
 self.addEventListener('fetch', event => {
   if (event.request.method !== 'GET') return;
+  const kept = event.request.url.split(/[?#]/)[0] === pageByName ? page : event.request;
   event.respondWith(caches.open(cacheName)
-    .then(cache => cache.match(event.request, { ignoreSearch: true }))
-    .then(kept => kept || fetch(event.request)));
+    .then(cache => cache.match(kept, { ignoreSearch: true }))
+    .then(found => found || fetch(event.request)));
 });

@@ -216,7 +216,9 @@ async function screenshots(browser, url, name, options) {
 mkdirSync(out, { recursive: true });
 const floorDir = mkdtempSync(join(tmpdir(), 'orbical-replay-'));
 copyFileSync(join(here, 'replay.html'), join(floorDir, 'index.html'));
-for (const name of ['xterm.js', 'xterm.css', 'addon-webgl.js']) copyFileSync(join(site, name), join(floorDir, name));
+for (const name of ['xterm.js', 'addon-webgl.js']) copyFileSync(join(site, name), join(floorDir, name));
+// (the page holds its style sheet; the floor links xterm.js's own)
+copyFileSync(join(here, '..', 'node_modules', '@xterm', 'xterm', 'css', 'xterm.css'), join(floorDir, 'xterm.css'));
 const builds = [['page', site], ...(beforeSite ? [['before', beforeSite]] : [])];
 const servers = [await serve(floorDir), ...await Promise.all(builds.map(([, dir]) => serve(dir)))];
 const floorUrl = servers[0].url;

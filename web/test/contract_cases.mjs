@@ -31,15 +31,14 @@ const kinds = {
 };
 const goldenDir = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'tests', 'golden');
 
-// The page's own modules, once the program has handed over its table of screens.
+// The page's reading of the screens (its own module, from the sources), set up with the
+// program's table of screens as the page sets up its own.
 async function pageModules(page) {
-  // (waitForFunction takes the promise an async function gives for a truthy answer)
   await page.evaluate(async () => {
-    const { fieldsOf } = await import('./screen_state.js');
-    for (const end = Date.now() + 10000; fieldsOf('location').length === 0;) {
-      if (Date.now() > end) throw new Error('the program never handed over its table of screens');
-      await new Promise(resolve => setTimeout(resolve, 20));
-    }
+    const [{ fieldsOf, useScreens }, { screens }] =
+      await Promise.all([import('./source/screen_state.js'), import('./source/program_calls.js')]);
+    useScreens(screens(await window.orbical.module));
+    if (fieldsOf('location').length === 0) throw new Error('the program never handed over its table of screens');
   });
 }
 
@@ -49,7 +48,7 @@ async function everyGoldenScreen(page) {
   same(names, Object.keys(kinds).sort(), 'the golden screens the table names');
   const screens = names.map(name => ({ name, rows: golden(name), cursor: kinds[name].cursor ?? { row: 25, column: 1 } }));
   const read = await page.evaluate(async screens => {
-    const { screenKind } = await import('./screen_state.js');
+    const { screenKind } = await import('./source/screen_state.js');
     return Object.fromEntries(screens.map(s => [s.name, screenKind({ rows: s.rows, cursor: s.cursor })]));
   }, screens);
   for (const name of names) {
@@ -66,7 +65,7 @@ async function fieldPlaces(page) {
   await pageModules(page);
   const screens = [['location', 'location_first_visit.txt', 2], ['field', 'orbit_first_visit.txt', 1]];
   for (const [kind, name, count] of screens) {
-    const fields = await page.evaluate(async kind => (await import('./screen_state.js')).fieldsOf(kind), kind);
+    const fields = await page.evaluate(async kind => (await import('./source/screen_state.js')).fieldsOf(kind), kind);
     same(fields.length, count, `the fields of ${kind}`);
     const rows = golden(name).map(row => row.padEnd(80));
     for (const [index, f] of fields.entries()) {
@@ -76,7 +75,7 @@ async function fieldPlaces(page) {
       for (const part of ['integer', 'decimal']) {
         for (const column of f[part]) {
           const read = await page.evaluate(async ([rows, cursor]) =>
-            (await import('./screen_state.js')).screenKind({ rows, cursor }).field, [golden(name), { row: f.row, column }]);
+            (await import('./source/screen_state.js')).screenKind({ rows, cursor }).field, [golden(name), { row: f.row, column }]);
           same(read, { index, part }, `${name}: the cursor at ${f.row},${column}`);
         }
       }
@@ -100,14 +99,14 @@ const replies = [
 
 async function commandReplies(page) {
   for (const { args, status, check: test } of replies) {
-    const reply = await page.evaluate(async args => (await import('./program_calls.js')).command(await window.orbical.module, args), args);
+    const reply = await page.evaluate(async args => (await import('./source/program_calls.js')).command(await window.orbical.module, args), args);
     same(reply.status, status, `the status for ${JSON.stringify(args)}`);
     check(test(reply), `the reply for ${JSON.stringify(args)}: ${JSON.stringify(reply)}`);
   }
   // A text that is no list of strings is refused as bad usage.
   for (const text of ['{"a":1}', '["--list",1]', '["--list"', '["\\x"]']) {
     const reply = await page.evaluate(async text =>
-      (await import('./program_calls.js')).commandReply(await window.orbical.module, text), text);
+      (await import('./source/program_calls.js')).commandReply(await window.orbical.module, text), text);
     same(reply.status, 2, `the status for ${text}`);
   }
 }
@@ -122,7 +121,7 @@ async function oneWording(page) {
   await page.fill('#pointing-satellite', '19.2');
   await page.waitForSelector('#pointing [data-figure=azimuth]');
   const terms = await page.$$eval('#pointing [data-figure]:not([data-figure=bracket]) dt', dts => dts.map(dt => dt.textContent));
-  const text = await page.evaluate(async () => (await import('./program_calls.js'))
+  const text = await page.evaluate(async () => (await import('./source/program_calls.js'))
     .command(await window.orbical.module, ['--site', '2.35,48.85', '--satellite', '19.2']).output);
   for (const term of terms) {
     const word = term.split(' (')[0].replace(/\u2019/g, '\'');

@@ -43,7 +43,7 @@ export function measureLayout(page) {
 // computes its font from the character's metrics instead; the two must agree.
 function probedFont(page) {
   return page.evaluate(async () => {
-    const { room } = await import('./layout.js');
+    const { room } = await import('./source/layout.js');
     const { width, height } = room();
     const terminal = window.orbical.terminal;
     const kept = terminal.options.fontSize;

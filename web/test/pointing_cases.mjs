@@ -183,7 +183,7 @@ const written = [
 
 async function writtenForms(page) {
   const read = await page.evaluate(async cases => {
-    const { parseCoordinate } = await import('./coordinates.js');
+    const { parseCoordinate } = await import('./source/coordinates.js');
     return cases.map(([text, axis]) => parseCoordinate(text, axis));
   }, written);
   written.forEach(([text, axis, expected], i) => {

@@ -49,7 +49,7 @@ async function inContext(browser, c, url) {
   }
 }
 
-const server = await serve(site);
+const server = await serve(site, { sources: true });
 const browsers = new Map();
 let failed = 0;
 for (const c of cases) {
