@@ -216,7 +216,8 @@ async function phoneLayout(page) {
   await editLocation(page, true);
 }
 
-// Offline: once the first visit is cached, a reload without network runs the worked example.
+// Offline: once the first visit is cached, a reload without network runs the worked example;
+// the page opens by its file's name too.
 async function offline(page, context) {
   await waitForScreen(page, 'title.txt');
   await page.evaluate(() => navigator.serviceWorker.ready);
@@ -225,6 +226,8 @@ async function offline(page, context) {
   await page.reload();
   await toLocation(page);
   await workedExampleResults(page);
+  await page.goto(new URL('index.html', page.url()).href);
+  await waitForScreen(page, 'title.txt');
 }
 
 export const desktopCases = [
