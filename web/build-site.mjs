@@ -56,8 +56,13 @@ const minified = async (code, loader) => (await transform(code, { loader, minify
 
 // What the title needs comes in the page: its style and its script, which writes the
 // program's first frame before the program has loaded; a plain script, so that it runs as
-// soon as the parser reaches it, before the page is first painted.
-const script = await bundled('page.js', { format: 'iife', define: { TITLE_FRAME: JSON.stringify(await titleFrame(programDir)) } });
+// soon as the parser reaches it, before the page is first painted. Its code is in a strict
+// function of its own, as a module's is, so that its names are no globals (esbuild's own
+// "iife" output would carry helpers for a require() that the page never calls).
+const script = await bundled('page.js', {
+  format: 'esm', banner: { js: '(()=>{"use strict";' }, footer: { js: '})();' },
+  define: { TITLE_FRAME: JSON.stringify(await titleFrame(programDir)) },
+});
 if (/<\/script|<!--/i.test(script)) throw new Error('page.js: a text that would end the script element');
 const style = await minified(text(join(modules, 'xterm', 'css', 'xterm.css')) + text(join(here, 'page.css')), 'css');
 const page = text(join(here, 'index.html'))
