@@ -29,7 +29,7 @@ std::string shortest_text(float value) {
 
 }  // namespace
 
-SiteValues site_values(const ProgramState& state) {
+HeldSite held_site(const ProgramState& state) {
     return {shortest_text(state.site_longitude_deg), shortest_text(state.site_latitude_deg),
             shortest_text(state.orbit_position_deg)};
 }
@@ -41,7 +41,7 @@ void PageRun::run() {
 void PageRun::present(const Frame& frame) {
     // The frame first: the page reads the values only once it shows the results.
     page_.present(frame);
-    const SiteValues site = site_values(state_);
+    const HeldSite site = held_site(state_);
     page_site(site.longitude.c_str(), site.latitude.c_str(), site.satellite.c_str());
 }
 

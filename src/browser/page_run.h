@@ -13,13 +13,13 @@ namespace orbical {
 
 // The site and satellite of a run as decimal texts in degrees (east and north positive), as
 // the command line takes them.
-struct SiteValues {
+struct HeldSite {
     std::string longitude;
     std::string latitude;
     std::string satellite;
 };
 
-SiteValues site_values(const ProgramState& state);
+HeldSite held_site(const ProgramState& state);
 
 // The page's terminal, seen by the program through this one, which passes everything on.
 class PageRun final : public Terminal {

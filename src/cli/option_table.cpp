@@ -1,6 +1,6 @@
 #include "cli/option_table.h"
 
-#include <stdexcept>
+#include <cstdlib>
 #include <vector>
 
 #include "cli/figures_report.h"
@@ -74,7 +74,7 @@ std::span<const OptionRow> option_table() {
 const OptionRow& option_row(Option option) {
     for (const OptionRow& row : option_table())
         if (row.option == option) return row;
-    throw std::logic_error("option sans ligne dans la table");
+    std::abort();  // every option has its row, which a test checks
 }
 
 const OptionRow* option_named(std::string_view argument) {
