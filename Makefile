@@ -92,7 +92,7 @@ web:
 	tools/setup web
 	$(MAKE) --no-print-directory $(WEB_NODE_MODULES)
 	mkdir -p $(WEB_BUILD)/tmp
-	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD)/program -DCMAKE_BUILD_TYPE=MinSizeRel \
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD)/program -DCMAKE_BUILD_TYPE=Release \
 	      -DBUILD_TESTING=OFF >/dev/null
 	$(WEB_ENV) cmake --build $(WEB_BUILD)/program -j $(JOBS) --target orbical_web
 	node web/build-site.mjs $(WEB_BUILD)/program/src/browser $(WEB_BUILD)/site

@@ -41,6 +41,10 @@ void PageRun::run() {
 void PageRun::present(const Frame& frame) {
     // The frame first: the page reads the values only once it shows the results.
     page_.present(frame);
+    const std::array<float, 3> held{state_.site_longitude_deg, state_.site_latitude_deg,
+                                    state_.orbit_position_deg};
+    if (told_ == held) return;
+    told_ = held;
     const HeldSite site = held_site(state_);
     page_site(site.longitude.c_str(), site.latitude.c_str(), site.satellite.c_str());
 }

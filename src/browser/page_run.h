@@ -3,6 +3,7 @@
 // results screen shows; the program's screens, bytes and keys are those of any terminal.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -46,6 +47,9 @@ private:
     Terminal& page_;
     // Made after the terminal it draws on, which is this object.
     ProgramState state_{*this};
+    // The site last told to the page (longitude, latitude, satellite), told again only when it
+    // changes: its texts take several formattings each, on every frame otherwise.
+    std::optional<std::array<float, 3>> told_;
 };
 
 }  // namespace orbical
