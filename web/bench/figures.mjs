@@ -1,26 +1,27 @@
-// Figures of the page, measured in headless Chromium: node figures.mjs SITE_DIR OUT_DIR [BEFORE_SITE_DIR]
+// Figures of the page, measured in headless Chromium: node figures.mjs SITE_DIR OUT_DIR [BEFORE_SITE_DIR...]
 //  - beside its floor, a bare page with the same xterm.js and WebGL addon fed the very bytes the
 //    program writes for each step (replay.html): the title drawn on a first and a repeat visit,
 //    the keys of the worked example to their answers drawn and to their first byte, with the
 //    screen reader's mirror off and on, at a phone's size and ratio and at a desktop's;
 //    interleaved visits (RUNS of them, 17 unless told), medians and their ranges, the goals
-//    beside them; with BEFORE_SITE_DIR, another build of the page measured in the same rounds;
+//    beside them; with BEFORE_SITE_DIRs, other builds of the page measured in the same rounds
+//    (named by their folders);
 //  - the bytes a first visit moves;
 //  - the layout on phones held either way, at their own device pixel ratios;
 //  - screenshots of the menu, the location screen mid-edit and the results with the panel,
 //    on a desktop and on a phone either way.
 import { copyFileSync, mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
+import { basename, dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { desktop, launch, phone, serve } from '../test/browser.mjs';
 import { measureLayout, phoneViews } from '../test/phone_cases.mjs';
 import { waitForText } from '../test/screen.mjs';
 import { firstVisitBytes, programView, steps, titleText, visit } from './timing.mjs';
 
-const [site, out, beforeSite] = process.argv.slice(2);
+const [site, out, ...beforeSites] = process.argv.slice(2);
 if (!site || !out) {
-  console.error('usage: node figures.mjs SITE_DIR OUT_DIR [BEFORE_SITE_DIR]');
+  console.error('usage: node figures.mjs SITE_DIR OUT_DIR [BEFORE_SITE_DIR...]');
   process.exit(2);
 }
 const here = dirname(fileURLToPath(import.meta.url));
@@ -219,7 +220,7 @@ copyFileSync(join(here, 'replay.html'), join(floorDir, 'index.html'));
 for (const name of ['xterm.js', 'addon-webgl.js']) copyFileSync(join(site, name), join(floorDir, name));
 // (the page holds its style sheet; the floor links xterm.js's own)
 copyFileSync(join(here, '..', 'node_modules', '@xterm', 'xterm', 'css', 'xterm.css'), join(floorDir, 'xterm.css'));
-const builds = [['page', site], ...(beforeSite ? [['before', beforeSite]] : [])];
+const builds = [['page', site], ...beforeSites.map(dir => [basename(resolve(dir)), dir])];
 const servers = [await serve(floorDir), ...await Promise.all(builds.map(([, dir]) => serve(dir)))];
 const floorUrl = servers[0].url;
 const pages = builds.map(([name], i) => ({ name, url: servers[i + 1].url })).reverse();
