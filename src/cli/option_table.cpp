@@ -74,7 +74,7 @@ std::span<const OptionRow> option_table() {
 const OptionRow& option_row(Option option) {
     for (const OptionRow& row : option_table())
         if (row.option == option) return row;
-    std::abort();  // every option has its row, which a test checks
+    std::abort();  // every option has its row: a program without one cannot go on
 }
 
 const OptionRow* option_named(std::string_view argument) {
