@@ -125,13 +125,17 @@ function send(text) {
 let route = null;
 terminal.onData(data => (route ? route(data) : send(data)));
 // A character key goes to the program on its keydown rather than on the keypress that
-// xterm.js waits for, so that the answer starts sooner; with a modifier, a dead key or a
-// touch keyboard's input it takes xterm.js's own way.
+// xterm.js waits for, so that the answer starts sooner; Enter, Escape, Tab and Backspace
+// too, as the bytes xterm.js gives them, without its key handling, whose first run (on the
+// first of them, after the character keys) held that key up by half a millisecond. With a
+// modifier, a dead key or a touch keyboard's input a key takes xterm.js's own way.
+const namedKeys = { Enter: '\r', Escape: '\x1b', Tab: '\t', Backspace: '\x7f' };
 terminal.attachCustomKeyEventHandler(event => {
-  if (event.type !== 'keydown' || event.key.length !== 1 || event.ctrlKey || event.altKey || event.metaKey ||
-      event.isComposing) return true;
+  if (event.type !== 'keydown' || event.ctrlKey || event.altKey || event.metaKey || event.isComposing) return true;
+  const bytes = event.key.length === 1 ? event.key : !event.shiftKey && namedKeys[event.key];
+  if (!bytes) return true;
   event.preventDefault();
-  terminal.input(event.key, true);
+  terminal.input(bytes, true);
   return false;
 });
 
