@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "app/run_program.h"
 
@@ -29,11 +30,6 @@ std::string shortest_text(float value) {
 
 }  // namespace
 
-HeldSite held_site(const ProgramState& state) {
-    return {shortest_text(state.site_longitude_deg), shortest_text(state.site_latitude_deg),
-            shortest_text(state.orbit_position_deg)};
-}
-
 void PageRun::run() {
     run_program(state_);
 }
@@ -45,8 +41,9 @@ void PageRun::present(const Frame& frame) {
                                     state_.orbit_position_deg};
     if (told_ == held) return;
     told_ = held;
-    const HeldSite site = held_site(state_);
-    page_site(site.longitude.c_str(), site.latitude.c_str(), site.satellite.c_str());
+    // As decimal texts, as the command line takes them.
+    page_site(shortest_text(held[0]).c_str(), shortest_text(held[1]).c_str(),
+              shortest_text(held[2]).c_str());
 }
 
 }  // namespace orbical

@@ -5,22 +5,11 @@
 
 #include <array>
 #include <optional>
-#include <string>
 
 #include "console/terminal.h"
 #include "state/program_state.h"
 
 namespace orbical {
-
-// The site and satellite of a run as decimal texts in degrees (east and north positive), as
-// the command line takes them.
-struct HeldSite {
-    std::string longitude;
-    std::string latitude;
-    std::string satellite;
-};
-
-HeldSite held_site(const ProgramState& state);
 
 // The page's terminal, seen by the program through this one, which passes everything on.
 class PageRun final : public Terminal {
@@ -47,8 +36,8 @@ private:
     Terminal& page_;
     // Made after the terminal it draws on, which is this object.
     ProgramState state_{*this};
-    // The site last told to the page (longitude, latitude, satellite), told again only when it
-    // changes: its texts take several formattings each, on every frame otherwise.
+    // The site last told to the page (longitude, latitude, satellite, in degrees east and north
+    // positive), told again only when it changes: its texts take several formattings each.
     std::optional<std::array<float, 3>> told_;
 };
 
