@@ -61,10 +61,10 @@ const page = {
   // Whether the rest of the piece last taken, cut for want of room, still waits.
   pieceGoesOn() { return pieceCut && input.length > 0; },
   sleep(milliseconds) { return new Promise(resolve => { setTimeout(resolve, milliseconds); }); },
-  waitForInput() {
-    if (input.length) return Promise.resolve();
+  waitForInput(wakeUp) {
+    if (input.length) return wakeUp();
     settled();
-    return new Promise(resolve => { wake = resolve; });
+    wake = wakeUp;
   },
   startTone(frequency, seconds) {
     tell('refusal');
@@ -107,7 +107,8 @@ try {
   console.warn('WebGL indisponible, rendu DOM :', error);
 }
 
-// Key bytes, one piece per key press (or per reply of the terminal), in order.
+// Key bytes, one piece per key press (or per reply of the terminal), in order. A program that
+// waits for them answers within send, before the key's event is over.
 const input = [];
 let pieceCut = false;
 let wake = null;
@@ -158,7 +159,8 @@ function idle() {
 
 // Audio may start only after a user's key or touch. Making the context takes a few
 // milliseconds, so it is made once the key's own frame is drawn, or at once by a tone that
-// comes first.
+// comes first. The key's own task only notes the key: asking for a frame there held the key's
+// way to the program up by some 40 microseconds, so that is asked from the next task.
 let audio = null;
 let sounding = null;
 let activated = false;
@@ -168,7 +170,7 @@ function unlockAudio() {
 }
 function gesture() {
   activated = true;
-  requestAnimationFrame(() => setTimeout(unlockAudio));
+  if (audio?.state !== 'running') setTimeout(() => afterFrame(unlockAudio));
 }
 for (const type of ['keydown', 'pointerdown', 'touchstart'])
   window.addEventListener(type, gesture, { capture: true, passive: true });

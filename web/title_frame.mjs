@@ -15,7 +15,7 @@ export function titleFrame(programDir) {
       takeInput: () => 0,
       pieceGoesOn: () => false,
       sleep: () => never,
-      waitForInput: () => never,
+      waitForInput() {},  // never woken
       startTone() {},
       stopTone() {},
       bell() {},

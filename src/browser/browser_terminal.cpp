@@ -17,7 +17,10 @@ EM_JS(int, page_take_input, (char* buffer, int capacity),
       { return Module.page.takeInput(HEAPU8.subarray(buffer, buffer + capacity)); });
 // Whether the rest of the piece last taken still waits.
 EM_JS(bool, page_piece_goes_on, (), { return Module.page.pieceGoesOn(); });
-EM_ASYNC_JS(void, page_wait_for_input, (), { await Module.page.waitForInput(); });
+// The page wakes the wait as it hands a key over, in the key's own event, rather than through a
+// promise, whose turns would come only once the event is over.
+EM_JS(void, page_wait_for_input, (),
+      { Asyncify.handleSleep(function(wakeUp) { Module.page.waitForInput(wakeUp); }); });
 EM_ASYNC_JS(void, page_sleep, (double milliseconds), { await Module.page.sleep(milliseconds); });
 EM_JS(void, page_start_tone, (int frequency, double seconds),
       { Module.page.startTone(frequency, seconds); });

@@ -19,10 +19,6 @@ constexpr Cell unknown_cell{32, 255, 255};
 
 using sequence::cursor_position;
 
-std::string shorter(std::string a, std::string b) {
-    return b.size() < a.size() ? b : a;
-}
-
 // The nearest shape the terminal has for a cursor of these scan lines. A cell is taken as 8
 // lines high, or as high as the stop line needs (14 for the PC's full block 0-13); shapes are
 // slabs that end at the stop line.
@@ -61,6 +57,13 @@ std::optional<Cell> row_blank(const std::array<Cell, screen_columns>& row) {
         if (++n > most_count) most_count = n, most = Cell{' ', cell.foreground, cell.background};
     }
     return most;
+}
+
+// Rows are compared as bytes: a cell is three of them, with no padding.
+static_assert(std::has_unique_object_representations_v<Cell>);
+bool same_cells(const std::array<Cell, screen_columns>& a,
+                const std::array<Cell, screen_columns>& b) {
+    return std::memcmp(a.data(), b.data(), sizeof a) == 0;
 }
 
 // What drawing a row costs at least: the glyphs that are not blank.
@@ -148,9 +151,8 @@ void Renderer::erase_row(std::string& out, const Frame& frame, int row) {
 }
 
 bool Renderer::row_changed(const Frame& frame, int row) const {
-    for (int column = 1; column <= screen_columns; ++column)
-        if (changed(frame, row, column)) return true;
-    return false;
+    const auto index = static_cast<std::size_t>(row - 1);
+    return !shown_ || !same_cells(shown_->cells[index], frame.cells[index]);
 }
 
 bool Renderer::changed(const Frame& frame, int row, int column) const {
@@ -208,9 +210,9 @@ int Renderer::erase_bottom_block(std::string& out, const Frame& frame) {
 }
 
 void Renderer::draw_row(std::string& out, const Frame& frame, int row) {
-    int last_changed = 0;
-    for (int column = 1; column <= screen_columns; ++column)
-        if (changed(frame, row, column)) last_changed = column;
+    if (!row_changed(frame, row)) return;
+    int last_changed = screen_columns;
+    while (!changed(frame, row, last_changed)) --last_changed;
     int written_to = 0;  // the cells up to here are written, not erased
     for (int column = 1; column <= last_changed; ++column) {
         const Cell& cell = frame.at(row, column);
@@ -277,10 +279,8 @@ Renderer::Erase Renderer::erase_for(const Frame& frame, int row, int column,
 // shifts that bring some changed row its content are looked at.
 std::optional<Renderer::RowMove> Renderer::row_move(const Frame& frame) const {
     if (!shown_) return std::nullopt;
-    static_assert(std::has_unique_object_representations_v<Cell>, "rows are compared as bytes");
     const auto same = [&](int row, int source) {
-        return std::memcmp(&frame.cells[row - 1], &shown_->cells[source - 1],
-                           sizeof frame.cells[0]) == 0;
+        return same_cells(frame.cells[row - 1], shown_->cells[source - 1]);
     };
     std::array<int, window_rows + 1> glyphs{};   // of the rows that changed; 0 for the others
     std::array<bool, 2 * window_rows> shifts{};  // shift + window_rows
@@ -345,52 +345,119 @@ void Renderer::move_rows(std::string& out, const RowMove& move) {
 }
 
 // The cheapest way there: an absolute position, a relative move, or (on the same row, when
-// the cells between are in the current colours) writing those cells again.
+// the cells between are in the current colours) writing those cells again. The moves are
+// weighed by their lengths and only the cheapest is built: this runs for every gap a frame
+// leaves.
 void Renderer::move_to(std::string& out, const Frame& frame, int row, int column) {
     if (position_ && position_->row == row && position_->column == column) return;
-    std::string best = cursor_position(row, column);
-    if (position_) {
-        const Position at = *position_;
-        std::string vertical;
-        if (row > at.row) {
-            vertical =
-                shorter(sequence::cursor_down(row - at.row), std::string(row - at.row, '\n'));
-        } else if (row < at.row) {
-            vertical = sequence::cursor_up(at.row - row);
-        }
-        std::string horizontal;
-        if (at.column != column) {
-            if (column == 1) {
-                horizontal = "\r";
-            } else {
-                std::string return_and_forward = "\r";
-                return_and_forward += sequence::cursor_forward(column - 1);
-                horizontal = shorter(sequence::cursor_to_column(column), return_and_forward);
-                if (at.column > 0 && column > at.column) {
-                    horizontal = shorter(horizontal, sequence::cursor_forward(column - at.column));
-                } else if (at.column > 0) {
-                    // Backspaces move left without erasing anything in raw output.
-                    horizontal = shorter(horizontal, sequence::cursor_back(at.column - column));
-                    horizontal = shorter(horizontal, std::string(at.column - column, '\b'));
-                }
-            }
-        }
-        best = shorter(best, vertical + horizontal);
+    if (!position_) {
+        out += cursor_position(row, column);
+        position_ = Position{row, column};
+        return;
+    }
+    const Position at = *position_;
+    position_ = Position{row, column};
+    const RelativeMove relative = relative_move(at, row, column);
+    const std::size_t absolute = sequence::cursor_position_size(row, column);
+    const std::size_t best = std::min(relative.size, absolute);
 
-        if (row == at.row && at.column > 0 && at.column < column && pen_) {
-            std::string cells;
-            int c = at.column;
-            for (; c < column && cells.size() <= best.size(); ++c) {
-                const Cell& cell = frame.at(row, c);
-                const Glyph& glyph = (*glyphs_)[cell.code];
-                if (Pen{cell.foreground, cell.background} != *pen_ || !in_set(glyph.set)) break;
-                cells += glyph.view();
-            }
-            if (c == column && cells.size() <= best.size()) best = cells;
+    if (row == at.row && at.column > 0 && at.column < column && pen_) {
+        std::string cells;
+        int c = at.column;
+        for (; c < column && cells.size() <= best; ++c) {
+            const Cell& cell = frame.at(row, c);
+            const Glyph& glyph = (*glyphs_)[cell.code];
+            if (Pen{cell.foreground, cell.background} != *pen_ || !in_set(glyph.set)) break;
+            cells += glyph.view();
+        }
+        if (c == column && cells.size() <= best) {
+            out += cells;
+            return;
         }
     }
-    out += best;
-    position_ = Position{row, column};
+    if (relative.size >= absolute) {
+        out += cursor_position(row, column);
+        return;
+    }
+    using enum RelativeMove::Vertical;
+    switch (relative.vertical) {
+        case none:
+            break;
+        case down:
+            out += sequence::cursor_down(row - at.row);
+            break;
+        case line_feeds:
+            out.append(static_cast<std::size_t>(row - at.row), '\n');
+            break;
+        case up:
+            out += sequence::cursor_up(at.row - row);
+            break;
+    }
+    using enum RelativeMove::Horizontal;
+    switch (relative.horizontal) {
+        case stay:
+            break;
+        case carriage_return:
+            out += '\r';
+            break;
+        case to_column:
+            out += sequence::cursor_to_column(column);
+            break;
+        case return_and_forward:
+            out += '\r';
+            out += sequence::cursor_forward(column - 1);
+            break;
+        case forward:
+            out += sequence::cursor_forward(column - at.column);
+            break;
+        case back:
+            out += sequence::cursor_back(at.column - column);
+            break;
+        // Backspaces move left without erasing anything in raw output.
+        case backspaces:
+            out.append(static_cast<std::size_t>(at.column - column), '\b');
+            break;
+    }
+}
+
+// The shortest relative move: down by a sequence or by line feeds, or up; then to the column
+// by a return, a column's number, a return and a move forward, or a move forward or back from
+// the cursor's column (when known), or backspaces. Of equal lengths the first is taken.
+Renderer::RelativeMove Renderer::relative_move(Position at, int row, int column) {
+    using sequence::counted_size;
+    RelativeMove move;
+    std::size_t vertical = 0;
+    if (row > at.row) {
+        const auto rows = static_cast<std::size_t>(row - at.row);
+        vertical = std::min(counted_size(row - at.row), rows);
+        move.vertical = rows < counted_size(row - at.row) ? RelativeMove::Vertical::line_feeds
+                                                          : RelativeMove::Vertical::down;
+    } else if (row < at.row) {
+        vertical = counted_size(at.row - row);
+        move.vertical = RelativeMove::Vertical::up;
+    }
+    std::size_t horizontal = 0;
+    const auto consider = [&](RelativeMove::Horizontal how, std::size_t size) {
+        if (size < horizontal) move.horizontal = how, horizontal = size;
+    };
+    if (at.column != column) {
+        if (column == 1) {
+            move.horizontal = RelativeMove::Horizontal::carriage_return, horizontal = 1;
+        } else {
+            move.horizontal = RelativeMove::Horizontal::to_column;
+            horizontal = counted_size(column);
+            consider(RelativeMove::Horizontal::return_and_forward, 1 + counted_size(column - 1));
+            if (at.column > 0 && column > at.column) {
+                consider(RelativeMove::Horizontal::forward, counted_size(column - at.column));
+            } else if (at.column > 0) {
+                consider(RelativeMove::Horizontal::back, counted_size(at.column - column));
+                consider(RelativeMove::Horizontal::backspaces,
+                         static_cast<std::size_t>(at.column - column));
+            }
+        }
+    }
+    move.size = vertical + horizontal;
+    return move;
 }
 
 void Renderer::put(std::string& out, const Cell& cell) {

@@ -60,6 +60,24 @@ private:
         int end = 0;  // the column after the run
     };
 
+    // The shortest relative move of the cursor: how it goes down or up, how to the column, and
+    // its length.
+    struct RelativeMove {
+        enum class Vertical { none, down, line_feeds, up };
+        enum class Horizontal {
+            stay,
+            carriage_return,
+            to_column,
+            return_and_forward,
+            forward,
+            back,
+            backspaces
+        };
+        Vertical vertical = Vertical::none;
+        Horizontal horizontal = Horizontal::stay;
+        std::size_t size = 0;
+    };
+
     std::string draw(const Frame& frame);
     bool new_screen(const Frame& frame) const;
     void erase_row(std::string& out, const Frame& frame, int row);
@@ -72,6 +90,7 @@ private:
     std::optional<RowMove> row_move(const Frame& frame) const;
     void move_rows(std::string& out, const RowMove& move);
     void move_to(std::string& out, const Frame& frame, int row, int column);
+    static RelativeMove relative_move(Position at, int row, int column);
     void put(std::string& out, const Cell& cell);
     // Switches the terminal to the character set a glyph needs.
     void select_set(std::string& out, Glyph::Set set);

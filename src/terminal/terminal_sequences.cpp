@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 namespace orbical {
 
@@ -40,9 +41,26 @@ constexpr int default_bell_ms = 125;
 // The console takes lengths of 2000 ms and more as "no bell at all".
 constexpr long longest_bell_ms = 1999;
 
+// The counts of the cursor's moves are built for every move the renderer weighs: in one
+// string each, without a string for each number.
+void append_number(std::string& out, int number) {
+    std::array<char, 12> digits;
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    out.append(digits.data(), end);
+}
+
+std::size_t number_size(int number) {
+    std::size_t size = 1;
+    for (; number >= 10; number /= 10) ++size;
+    return size;
+}
+
 // A control sequence with one count.
 std::string csi(int count, char final) {
-    return "\x1b[" + (count == 1 ? std::string() : std::to_string(count)) + final;
+    std::string out = "\x1b[";
+    if (count != 1) append_number(out, count);
+    out += final;
+    return out;
 }
 
 std::string linux_bell(long hz, long ms) {
@@ -82,8 +100,23 @@ std::string window_size(int rows, int columns) {
 }
 
 std::string cursor_position(int row, int column) {
-    if (column == 1) return row == 1 ? "\x1b[H" : "\x1b[" + std::to_string(row) + 'H';
-    return "\x1b[" + std::to_string(row) + ';' + std::to_string(column) + 'H';
+    std::string out = "\x1b[";
+    if (row != 1 || column != 1) append_number(out, row);
+    if (column != 1) {
+        out += ';';
+        append_number(out, column);
+    }
+    out += 'H';
+    return out;
+}
+
+std::size_t counted_size(int count) {
+    return 3 + (count == 1 ? 0 : number_size(count));
+}
+
+std::size_t cursor_position_size(int row, int column) {
+    if (column == 1) return row == 1 ? 3 : 3 + number_size(row);
+    return 4 + number_size(row) + number_size(column);
 }
 
 std::string scroll_region(int top, int bottom) {

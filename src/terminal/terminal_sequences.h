@@ -44,6 +44,10 @@ std::string erase_characters(int count);
 std::string delete_lines(int count);
 std::string insert_lines(int count);
 std::string cursor_position(int row, int column);
+// The lengths of those moves, for weighing them without building them: of a move by a count
+// (the five above), and of a position.
+std::size_t counted_size(int count);
+std::size_t cursor_position_size(int row, int column);
 std::string scroll_region(int top, int bottom);
 // The terminal's window asked to take that many rows and columns of text (xterm's window
 // operation, which VTE, Konsole and xterm-like terminals obey; others ignore it).

@@ -86,5 +86,19 @@ TEST(TerminalSequences, TakeOverAsksThenScrollsTheOldScreenAway) {
     EXPECT_EQ(take_over_sequence(linux_console, 2), "\x1b[0m\x1b[2H\n\n\x1b[H");
 }
 
+// The renderer weighs moves by these lengths and builds only the one it takes: a length that
+// differs from the bytes would pick a longer move.
+TEST(TerminalSequences, MoveLengthsAreThoseOfTheMovesBuilt) {
+    for (int count : {1, 2, 9, 10, 11, 79, 80, 99, 100, 250}) {
+        EXPECT_EQ(sequence::counted_size(count), sequence::cursor_forward(count).size()) << count;
+        EXPECT_EQ(sequence::counted_size(count), sequence::cursor_up(count).size()) << count;
+    }
+    for (int row : {1, 2, 9, 10, 25})
+        for (int column : {1, 2, 9, 10, 80})
+            EXPECT_EQ(sequence::cursor_position_size(row, column),
+                      sequence::cursor_position(row, column).size())
+                << row << ';' << column;
+}
+
 }  // namespace
 }  // namespace orbical
