@@ -159,8 +159,9 @@ function idle() {
 
 // Audio may start only after a user's key or touch. Making the context takes a few
 // milliseconds, so it is made once the key's own frame is drawn, or at once by a tone that
-// comes first. The key's own task only notes the key: asking for a frame there held the key's
-// way to the program up by some 40 microseconds, so that is asked from the next task.
+// comes first. The frame is asked for as the key comes, before the program answers it: that
+// costs the key's first byte some 40 microseconds, but its frame comes a few tenths of a
+// millisecond sooner than when xterm.js asks for it after the answer.
 let audio = null;
 let sounding = null;
 let activated = false;
@@ -170,7 +171,7 @@ function unlockAudio() {
 }
 function gesture() {
   activated = true;
-  if (audio?.state !== 'running') setTimeout(() => afterFrame(unlockAudio));
+  requestAnimationFrame(() => setTimeout(unlockAudio));
 }
 for (const type of ['keydown', 'pointerdown', 'touchstart'])
   window.addEventListener(type, gesture, { capture: true, passive: true });
