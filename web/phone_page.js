@@ -40,10 +40,19 @@ lookSoon();
 
 // Once the title waits for its key and is drawn, a run nobody sees goes through every screen,
 // so that the first key of each is answered by code the browser has compiled already; the
-// figures are asked once for the same reason.
+// figures are asked once for the same reason. More such runs follow once the rest is started:
+// the browser optimizes a function once it has run a while, and after a single run the first
+// results took 0.3 ms longer than the next ones. Each run (about 2 ms) has a task of its own,
+// so that a key typed meanwhile waits for one at most.
+const warmUpRuns = 6;
+function warmUp() {
+  if (module._orbical_warm_up() === 0) return true;
+  console.error('ORBICAL : le tour de préparation s\u2019est arrêté avant la fin');
+  return false;
+}
 await program.idle();
 await new Promise(afterFrame);
-if (module._orbical_warm_up() !== 0) console.error('ORBICAL : le tour de préparation s\u2019est arrêté avant la fin');
+const warm = warmUp();
 const figuresFor = query => figures(module, query);
 const now = new Date();
 figuresFor({ longitude: '6', latitude: '48', satellite: '19.2', date: { year: now.getFullYear(), month: now.getMonth() + 1, day: now.getDate() } });
@@ -69,3 +78,7 @@ skyButton.addEventListener('click', async () => {
 addViewButton(skyButton);
 panel = startPanel({ figuresFor, openView: site => view.point(site) });
 lookSoon();
+for (let run = 1; warm && run < warmUpRuns; run++) {
+  await new Promise(afterFrame);
+  if (!warmUp()) break;
+}

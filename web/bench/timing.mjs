@@ -112,12 +112,18 @@ async function settle(page, test, arg) {
   await page.waitForTimeout(80);
 }
 
+// How long each key is held, as a person holds one. Released at once, as the driver would, its
+// keyup can reach the page before the keydown's frame is drawn, and Chromium then leaves that
+// frame to its next refresh, some 15 ms later: a page and its floor alike, but more often on
+// a key whose answer takes longer to write.
+const heldMs = 30;
+
 async function tour(page) {
   await settle(page, () => typeof window.drawTimes.title === 'number');
   // The page's own start (the warm-up run) is over before the first key.
   await page.waitForTimeout(300);
   for (const [k, [key]] of steps.entries()) {
-    await page.keyboard.press(key);
+    await page.keyboard.press(key, { delay: heldMs });
     await settle(page, k => typeof window.drawTimes.shown[k] === 'number', k);
   }
   return pass(await page.evaluate(() => window.drawTimes));
