@@ -48,12 +48,12 @@ bool same_blank(const Cell& cell, const Cell& blank) {
 
 // The blank most cells of the row are, if any.
 std::optional<Cell> row_blank(const std::array<Cell, screen_columns>& row) {
-    std::array<int, 16 * 8> count{};
+    std::array<std::uint8_t, 16 * 8> count{};  // a row's 80 cells fit in a byte
     std::optional<Cell> most;
     int most_count = 0;
     for (const Cell& cell : row) {
         if (!is_blank(cell)) continue;
-        int& n = count[static_cast<std::size_t>(cell.foreground * 8 + cell.background)];
+        std::uint8_t& n = count[static_cast<std::size_t>(cell.foreground * 8 + cell.background)];
         if (++n > most_count) most_count = n, most = Cell{' ', cell.foreground, cell.background};
     }
     return most;
