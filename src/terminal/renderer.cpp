@@ -265,8 +265,7 @@ Renderer::Erase Renderer::erase_for(const Frame& frame, int row, int column,
         from_line_start = same_blank(frame.at(row, c), blank);
 
     How how = How::characters;
-    int erasing =
-        static_cast<int>(sequence::erase_characters(end - column).size()) + (more ? 4 : 0);
+    int erasing = static_cast<int>(sequence::counted_size(end - column)) + (more ? 4 : 0);
     if (from_line_start) {
         how = How::to_line_start, erasing = 5;
     } else if (end > screen_columns && exact_width_) {
@@ -428,10 +427,11 @@ Renderer::RelativeMove Renderer::relative_move(Position at, int row, int column)
     RelativeMove move;
     std::size_t vertical = 0;
     if (row > at.row) {
-        const auto rows = static_cast<std::size_t>(row - at.row);
-        vertical = std::min(counted_size(row - at.row), rows);
-        move.vertical = rows < counted_size(row - at.row) ? RelativeMove::Vertical::line_feeds
-                                                          : RelativeMove::Vertical::down;
+        const auto line_feeds = static_cast<std::size_t>(row - at.row);
+        const std::size_t down = counted_size(row - at.row);
+        move.vertical =
+            line_feeds < down ? RelativeMove::Vertical::line_feeds : RelativeMove::Vertical::down;
+        vertical = std::min(line_feeds, down);
     } else if (row < at.row) {
         vertical = counted_size(at.row - row);
         move.vertical = RelativeMove::Vertical::up;

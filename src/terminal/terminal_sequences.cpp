@@ -41,8 +41,7 @@ constexpr int default_bell_ms = 125;
 // The console takes lengths of 2000 ms and more as "no bell at all".
 constexpr long longest_bell_ms = 1999;
 
-// The counts of the cursor's moves are built for every move the renderer weighs: in one
-// string each, without a string for each number.
+// A number written into the sequence being built, without a string of its own.
 void append_number(std::string& out, int number) {
     std::array<char, 12> digits;
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;

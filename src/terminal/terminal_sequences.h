@@ -44,8 +44,8 @@ std::string erase_characters(int count);
 std::string delete_lines(int count);
 std::string insert_lines(int count);
 std::string cursor_position(int row, int column);
-// The lengths of those moves, for weighing them without building them: of a move by a count
-// (the five above), and of a position.
+// Lengths, for weighing sequences without building them: of a sequence with one count (each
+// of the eight above), and of a position.
 std::size_t counted_size(int count);
 std::size_t cursor_position_size(int row, int column);
 std::string scroll_region(int top, int bottom);

@@ -92,6 +92,7 @@ TEST(TerminalSequences, MoveLengthsAreThoseOfTheMovesBuilt) {
     for (int count : {1, 2, 9, 10, 11, 79, 80, 99, 100, 250}) {
         EXPECT_EQ(sequence::counted_size(count), sequence::cursor_forward(count).size()) << count;
         EXPECT_EQ(sequence::counted_size(count), sequence::cursor_up(count).size()) << count;
+        EXPECT_EQ(sequence::counted_size(count), sequence::erase_characters(count).size()) << count;
     }
     for (int row : {1, 2, 9, 10, 25})
         for (int column : {1, 2, 9, 10, 80})
