@@ -113,7 +113,7 @@ serve: web
 # WebAssembly build.
 test-web: web test-wasm
 	node web/test/site_files.mjs $(WEB_BUILD)/site
-	node --test web/test/sky_projection_test.mjs
+	node --test web/test/sky_projection_test.mjs web/test/decimal_text_test.mjs
 	node web/test/run.mjs $(WEB_BUILD)/site
 
 test-wasm: $(GTEST_WASM)

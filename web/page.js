@@ -5,6 +5,7 @@
 // loaded once the title is drawn, which reaches this through window.orbical (afterFrame's
 // queue too, so that there is one).
 import { afterFrame } from './after_frame.js';
+import { decimalText } from './decimal_text.js';
 import { fontFamily, pageFont, startLayout } from './layout.js';
 
 const columns = 80;
@@ -19,9 +20,12 @@ const failure = document.getElementById('failure');
 const encoder = new TextEncoder();
 // What the rest of the page hears: "refusal" (a beep or a refusal tone).
 const events = new EventTarget();
-// The run's site and satellite, as the program hands them over with each frame: decimal
-// texts, as typed or listed.
+// The run's site and satellite, as the program hands them over with each frame: the floats
+// it holds, written as decimals only when they are asked for.
 let site = null;
+const siteTexts = () => site && {
+  longitude: decimalText(site.longitude), latitude: decimalText(site.latitude), satellite: decimalText(site.satellite),
+};
 const tell = (type, detail) => events.dispatchEvent(new CustomEvent(type, { detail }));
 
 // The title screen's bytes as the program writes them first (the build runs the program to
@@ -252,7 +256,7 @@ if ('serviceWorker' in navigator) {
 }
 
 window.orbical = {
-  terminal, send, idle, events, module: program, site: () => site, afterFrame,
+  terminal, send, idle, events, module: program, site: siteTexts, afterFrame,
   routeInput(through) { route = through; },
 };
 

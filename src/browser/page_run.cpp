@@ -2,33 +2,15 @@
 
 #include <emscripten.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <string>
-
 #include "app/run_program.h"
 
-EM_JS(void, page_site, (const char* longitude, const char* latitude, const char* satellite), {
-    Module.page.site(UTF8ToString(longitude), UTF8ToString(latitude), UTF8ToString(satellite));
-});
+// The values as numbers: the page writes them as decimals only when it needs them, after the
+// frame is drawn, since the C library's float formatting and parsing take a tenth of a
+// millisecond or more when they first run, which would hold up the frame.
+EM_JS(void, page_site, (float longitude, float latitude, float satellite),
+      { Module.page.site(longitude, latitude, satellite); });
 
 namespace orbical {
-
-namespace {
-
-// A value the screens keep as a float, written with as few digits as give it back: the
-// decimal number that was typed or listed (19.2, not 19.200000762939453). The screens take
-// at most four digits before the point.
-std::string shortest_text(float value) {
-    char text[64];
-    for (int decimals = 0; decimals <= 9; ++decimals) {
-        std::snprintf(text, sizeof text, "%.*f", decimals, double{value});
-        if (std::strtof(text, nullptr) == value) break;
-    }
-    return text;
-}
-
-}  // namespace
 
 void PageRun::run() {
     run_program(state_);
@@ -41,9 +23,7 @@ void PageRun::present(const Frame& frame) {
                                     state_.orbit_position_deg};
     if (told_ == held) return;
     told_ = held;
-    // As decimal texts, as the command line takes them.
-    page_site(shortest_text(held[0]).c_str(), shortest_text(held[1]).c_str(),
-              shortest_text(held[2]).c_str());
+    page_site(held[0], held[1], held[2]);
 }
 
 }  // namespace orbical

@@ -37,7 +37,7 @@ private:
     // Made after the terminal it draws on, which is this object.
     ProgramState state_{*this};
     // The site last told to the page (longitude, latitude, satellite, in degrees east and north
-    // positive), told again only when it changes: its texts take several formattings each.
+    // positive), told again only when it changes.
     std::optional<std::array<float, 3>> told_;
 };
 
