@@ -29,6 +29,13 @@ export const titleText = 'appuyer sur une touche';
 // current step waits for, timed once that frame's style and layout are done (a probe resized
 // from the frame is seen by a ResizeObserver then), so that whatever else the frame does
 // counts, and tasks that come after the frame do not.
+//
+// The browser blinks the caret of the focused text area that xterm.js types into (unseen, but
+// a frame each time), twice a second. A key that comes within a refresh of a blink's frame has
+// its own frame a refresh later, and the bench's steady rhythm kept some keys in step with the
+// blink, in most visits of one build and in none of another. So the text area is read-only
+// while timed, in every page alike: a person's keys come at any moment, and few of them (about
+// one in thirty) meet a blink.
 export function timeDrawing({ texts, title, keepBytes }) {
   const times = { keys: [], writes: [], shown: [], bytes: [], titleWritten: undefined, title: undefined };
   window.drawTimes = times;
@@ -87,6 +94,7 @@ export function timeDrawing({ texts, title, keepBytes }) {
       };
       value.prototype.open = function (parent) {
         open.call(this, parent);
+        this.textarea.readOnly = true;
         this.onRender(() => drawn(this));
       };
     },
