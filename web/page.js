@@ -20,8 +20,8 @@ const failure = document.getElementById('failure');
 const encoder = new TextEncoder();
 // What the rest of the page hears: "refusal" (a beep or a refusal tone).
 const events = new EventTarget();
-// The run's site and satellite, as the program hands them over with each frame: the floats
-// it holds, written as decimals only when they are asked for.
+// The run's site and satellite, as the program hands them over after a frame that changed
+// them: the floats it holds, written as decimals only when they are asked for.
 let site = null;
 const siteTexts = () => site && {
   longitude: decimalText(site.longitude), latitude: decimalText(site.latitude), satellite: decimalText(site.satellite),
