@@ -125,6 +125,15 @@ function send(text) {
     resume();
   }
 }
+// The program's wait woken with no key: it reads none and waits again. Done once before the
+// first key, so that the way back from a wait, the glue's and the program's, has run before
+// a key needs it (it took the first key 0.3 ms where later ones take 0.1).
+function wakeIdle() {
+  if (!wake || input.length) return;
+  const resume = wake;
+  wake = null;
+  resume();
+}
 // What xterm.js hands over goes to the program, or first through the page's route for it
 // (the keypad's, while the phone's own keyboard is open).
 let route = null;
@@ -256,7 +265,7 @@ if ('serviceWorker' in navigator) {
 }
 
 window.orbical = {
-  terminal, send, idle, events, module: program, site: siteTexts, afterFrame,
+  terminal, send, idle, wakeIdle, events, module: program, site: siteTexts, afterFrame,
   routeInput(through) { route = through; },
 };
 
