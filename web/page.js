@@ -116,23 +116,21 @@ try {
 const input = [];
 let pieceCut = false;
 let wake = null;
+function resumeProgram() {
+  const resume = wake;
+  wake = null;
+  resume?.();
+}
 function send(text) {
   waiting = false;
   input.push(encoder.encode(text));
-  if (wake) {
-    const resume = wake;
-    wake = null;
-    resume();
-  }
+  resumeProgram();
 }
 // The program's wait woken with no key: it reads none and waits again. Done once before the
 // first key, so that the way back from a wait, the glue's and the program's, has run before
 // a key needs it (it took the first key 0.3 ms where later ones take 0.1).
 function wakeIdle() {
-  if (!wake || input.length) return;
-  const resume = wake;
-  wake = null;
-  resume();
+  if (input.length === 0) resumeProgram();
 }
 // What xterm.js hands over goes to the program, or first through the page's route for it
 // (the keypad's, while the phone's own keyboard is open).

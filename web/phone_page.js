@@ -40,10 +40,10 @@ lookSoon();
 
 // Once the title waits for its key and is drawn, a run nobody sees goes through every screen,
 // so that the first key of each is answered by code the browser has compiled already; the
-// figures are asked once, and the program's wait woken once, for the same reason. More such runs follow once the rest is started:
-// the browser optimizes a function once it has run a while, and after a single run the first
-// results took 0.3 ms longer than the next ones. Each run (about 2 ms) has a task of its own,
-// so that a key typed meanwhile waits for one at most.
+// figures are asked once, and the program's wait woken once, for the same reason. More such
+// runs follow once the rest is started: the browser optimizes a function once it has run a
+// while, and after a single run the first results took 0.3 ms longer than the next ones. Each
+// run (about 2 ms) has a task of its own, so that a key typed meanwhile waits for one at most.
 const warmUpRuns = 6;
 function warmUp() {
   if (module._orbical_warm_up() === 0) return true;
