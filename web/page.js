@@ -38,6 +38,29 @@ function sameBytes(a, b) {
   return a.length === b.length && a.every((byte, i) => byte === b[i]);
 }
 
+// The browser's first allocation of a buffer after a pause takes some 40 microseconds, where
+// filling one it has takes one: a key's bytes and the frames that answer it go in buffers
+// the page already holds. A key's bytes (nearly always ASCII) go in a typed array small
+// enough to live on the script's own heap; a frame's are copied out of the program's memory
+// into a buffer kept for the next frame once xterm.js has parsed it.
+function keyBytes(text) {
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; i++) {
+    const code = text.charCodeAt(i);
+    if (code > 0x7f) return encoder.encode(text);
+    bytes[i] = code;
+  }
+  return bytes;
+}
+const frameBufferBytes = 16384;
+const spareFrameBuffers = [];
+function writeFrame(bytes) {
+  let buffer = spareFrameBuffers.pop();
+  if (!buffer || buffer.length < bytes.length) buffer = new Uint8Array(Math.max(bytes.length, frameBufferBytes));
+  buffer.set(bytes);
+  terminal.write(buffer.subarray(0, bytes.length), () => spareFrameBuffers.push(buffer));
+}
+
 // What the program's terminal calls: see src/browser/browser_terminal.cpp.
 const page = {
   write(bytes) {
@@ -47,7 +70,7 @@ const page = {
       if (same) return;
       terminal.reset();
     }
-    terminal.write(bytes);
+    writeFrame(bytes);
   },
   takeInput(buffer) {
     if (input.length === 0) return 0;
@@ -123,7 +146,7 @@ function resumeProgram() {
 }
 function send(text) {
   waiting = false;
-  input.push(encoder.encode(text));
+  input.push(keyBytes(text));
   resumeProgram();
 }
 // The program's wait woken with no key: it reads none and waits again. Done once before the

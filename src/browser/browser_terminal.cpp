@@ -9,8 +9,9 @@
 // The page's side of the terminal is the object `Module.page` that the glue hands over when it
 // creates the module.
 
+// The page sees the bytes in the module's memory, as they stand until the program goes on.
 EM_JS(void, page_write, (const char* bytes, int length),
-      { Module.page.write(HEAPU8.slice(bytes, bytes + length)); });
+      { Module.page.write(HEAPU8.subarray(bytes, bytes + length)); });
 // Copies the next piece of key bytes into the buffer, or as much of it as fits; its length, or
 // 0 when none has come.
 EM_JS(int, page_take_input, (char* buffer, int capacity),

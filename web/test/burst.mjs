@@ -29,7 +29,8 @@ async function toSatellitePrompt(page) {
 
 export async function burstsAtSatellitePrompt(page) {
   const long = Array.from({ length: 255 }, (_, i) => '0123456789abcdefghijklmnopqrstuvwxyz'[i % 36]).join('');
-  for (const burst of ['3' + 'x'.repeat(19), long]) {
+  // Letters beyond ASCII come as UTF-8, two bytes each, and show as typed.
+  for (const burst of ['3' + 'x'.repeat(19), long, '3' + '°éà'.repeat(7)]) {
     const expected = typedLine(burst);
     await page.reload();
     await toSatellitePrompt(page);

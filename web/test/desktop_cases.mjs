@@ -239,6 +239,6 @@ export const desktopCases = [
   { name: 'the title before the program has loaded, and a key pressed then', options: desktop, init: slowProgram, run: keyBeforeProgram },
   { name: 'the terminal\'s replies to queries are no keys', options: desktop, run: repliesSwallowed },
   { name: 'offline reload runs the worked example', options: desktop, run: offline },
-  { name: 'bursts of 20 and 255 keys at the satellite prompt arrive whole', options: desktop, run: burstsAtSatellitePrompt },
+  { name: 'bursts of 20 and 255 keys, and of letters beyond ASCII, at the satellite prompt arrive whole', options: desktop, run: burstsAtSatellitePrompt },
 ];
 
