@@ -205,7 +205,7 @@ function unlockAudio() {
 }
 function gesture() {
   activated = true;
-  requestAnimationFrame(() => setTimeout(unlockAudio));
+  afterFrame(unlockAudio);
 }
 for (const type of ['keydown', 'pointerdown', 'touchstart'])
   window.addEventListener(type, gesture, { capture: true, passive: true });
