@@ -39,10 +39,11 @@ function sameBytes(a, b) {
 }
 
 // The browser's first allocation of a buffer after a pause takes some 40 microseconds, where
-// filling one it has takes one: a key's bytes and the frames that answer it go in buffers
-// the page already holds. A key's bytes (nearly always ASCII) go in a typed array small
-// enough to live on the script's own heap; a frame's are copied out of the program's memory
-// into a buffer kept for the next frame once xterm.js has parsed it.
+// filling one it has takes one: a key's bytes and the frame that answers it go in buffers the
+// page already holds. A key's bytes (nearly always ASCII) go in a typed array small enough to
+// live on the script's own heap; a frame's are copied out of the program's memory into the
+// page's frame buffer, free again once xterm.js has parsed them (within the write, for the
+// frame that answers a key). A frame written before that gets a copy of its own.
 function keyBytes(text) {
   const bytes = new Uint8Array(text.length);
   for (let i = 0; i < text.length; i++) {
@@ -52,13 +53,18 @@ function keyBytes(text) {
   }
   return bytes;
 }
-const frameBufferBytes = 16384;
-const spareFrameBuffers = [];
+const frameBufferBytes = 16384;  // a whole screen redrawn takes less
+let frameBuffer = null;
+let frameBufferFree = true;
 function writeFrame(bytes) {
-  let buffer = spareFrameBuffers.pop();
-  if (!buffer || buffer.length < bytes.length) buffer = new Uint8Array(Math.max(bytes.length, frameBufferBytes));
-  buffer.set(bytes);
-  terminal.write(buffer.subarray(0, bytes.length), () => spareFrameBuffers.push(buffer));
+  if (!frameBufferFree) {
+    terminal.write(bytes.slice());
+    return;
+  }
+  if (!frameBuffer || frameBuffer.length < bytes.length) frameBuffer = new Uint8Array(Math.max(bytes.length, frameBufferBytes));
+  frameBuffer.set(bytes);
+  frameBufferFree = false;
+  terminal.write(frameBuffer.subarray(0, bytes.length), () => { frameBufferFree = true; });
 }
 
 // What the program's terminal calls: see src/browser/browser_terminal.cpp.

@@ -1,4 +1,5 @@
-// Serves a built site as a static server in production does: node serve.mjs SITE_DIR [PORT [SOURCE_DIR]]
+// Serves a built site as a static server in production does:
+// node serve.mjs [--isolated] SITE_DIR [PORT [SOURCE_DIR]]
 // Every file is sent compressed, with brotli to a browser that takes it (the smallest), with
 // gzip to one that takes only that, with its type, an ETag and
 // "Cache-Control: no-cache": the files' names carry no version, so a browser keeps them but
@@ -6,16 +7,21 @@
 // use offline. Listens on 127.0.0.1 only; PORT 0 (the default 8000 otherwise) takes a free
 // one. Prints "port N" once listening. Only the files found at start are served. The page's
 // tests give SOURCE_DIR, the page's own modules, served as they are under /source/ as well:
-// the built site bundles them, and the tests import the pure ones themselves.
+// the built site bundles them, and the tests import the pure ones themselves. The benchmark
+// gives --isolated: the pages are then cross-origin isolated (each file says so in its
+// headers), where the browser's clock reads to a few microseconds rather than to a tenth of a
+// millisecond.
 import { createHash } from 'node:crypto';
 import { readdirSync, readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join, relative, sep } from 'node:path';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 
-const [site, port = '8000', sourceDir] = process.argv.slice(2);
+const options = process.argv.slice(2);
+const isolated = options[0] === '--isolated';
+const [site, port = '8000', sourceDir] = isolated ? options.slice(1) : options;
 if (!site) {
-  console.error('usage: node serve.mjs SITE_DIR [PORT [SOURCE_DIR]]');
+  console.error('usage: node serve.mjs [--isolated] SITE_DIR [PORT [SOURCE_DIR]]');
   process.exit(2);
 }
 
@@ -80,6 +86,7 @@ const server = createServer((request, response) => {
     'Cache-Control': 'no-cache',
     ETag: file.etag,
     Vary: 'Accept-Encoding',
+    ...(isolated && { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' }),
   };
   if (request.headers['if-none-match'] === file.etag) {
     response.writeHead(304, headers).end();

@@ -29,7 +29,7 @@ public:
         page_.start_tone(frequency, duration);
     }
     void stop_tone() override { page_.stop_tone(); }
-    Clock::time_point now() override { return page_.now(); }
+    Clock::time_point now() noexcept override { return page_.now(); }
     void sleep_until(Clock::time_point when) override { page_.sleep_until(when); }
 
 private:

@@ -18,7 +18,7 @@ public:
     explicit WarmUpTerminal(std::span<const std::string_view> pieces) : pieces_(pieces) {}
 
     void stop_tone() override {}
-    Clock::time_point now() override { return now_; }
+    Clock::time_point now() noexcept override { return now_; }
 
 private:
     void send(std::string_view) override {}

@@ -27,7 +27,8 @@ public:
     virtual void start_tone(int frequency, Clock::duration duration) = 0;
     virtual void stop_tone() = 0;
 
-    virtual Clock::time_point now() = 0;
+    // A clock's reading, which never fails: calls to it need no way out for an exception.
+    virtual Clock::time_point now() noexcept = 0;
     virtual void sleep_until(Clock::time_point when) = 0;
 };
 

@@ -35,7 +35,7 @@ void ByteTerminal::start_tone(int frequency, Clock::duration duration) {
     sound_tone(frequency, duration);
 }
 
-Terminal::Clock::time_point ByteTerminal::now() {
+Terminal::Clock::time_point ByteTerminal::now() noexcept {
     return Clock::now();
 }
 

@@ -33,7 +33,7 @@ public:
     // dropped first, one bell telling a whole burst of them.
     void bell() override;
     void start_tone(int frequency, Clock::duration duration) override;
-    Clock::time_point now() override;
+    Clock::time_point now() noexcept override;
     // Sleeps, still taking in keys (and whatever else the terminal sees to) meanwhile.
     void sleep_until(Clock::time_point when) override;
 

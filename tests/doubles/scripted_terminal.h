@@ -58,7 +58,7 @@ public:
     void bell() override;
     void start_tone(int frequency, Clock::duration duration) override;
     void stop_tone() override;
-    Clock::time_point now() override { return now_; }
+    Clock::time_point now() noexcept override { return now_; }
     void sleep_until(Clock::time_point when) override;
 
 private:

@@ -21,7 +21,7 @@ public:
     bool usable = true;
     Clock::time_point clock{};
 
-    Clock::time_point now() override { return clock; }
+    Clock::time_point now() noexcept override { return clock; }
     void stop_tone() override {}
 
 private:

@@ -85,7 +85,7 @@ function summary(values) {
   const sorted = [...values].filter(Number.isFinite).sort((a, b) => a - b);
   return { median: median(sorted), low: sorted[0], high: sorted[sorted.length - 1] };
 }
-const ms = x => x >= 100 ? x.toFixed(0) : x.toFixed(1);
+const ms = x => x.toFixed(x >= 100 ? 0 : x >= 10 ? 1 : 2);
 const spread = s => `${ms(s.median)} (${ms(s.low)}–${ms(s.high)})`;
 
 // The table's rows: what is measured, from a list of visits.
@@ -134,10 +134,10 @@ function table(size, seen, names, kilobytes) {
     }), spread(f), `≤ ${goals.step.toFixed(2)}`);
   }
   // keydown to the first byte: the range of the keys' medians, and the ratio of the medians of
-  // all keys (performance.now() counts tenths of a millisecond).
+  // all keys.
   const firstBytes = visits => steps.map((_, k) => summary(visits.map(v => v.first.firstByte[k])).median);
   const pooled = visits => summary(visits.flatMap(v => v.first.firstByte)).median;
-  const range = values => `${Math.min(...values).toFixed(1)}–${Math.max(...values).toFixed(1)}`;
+  const range = values => `${Math.min(...values).toFixed(2)}–${Math.max(...values).toFixed(2)}`;
   row('keydown → first byte written', names.map(n => [range(firstBytes(seen[n])), ratioOf(pooled(seen[n]), pooled(floor))]),
     range(firstBytes(floor)), `≤ ${goals.step.toFixed(2)}${size.desktop ? `, ≤ ${goals.firstByteDesktop} ms` : ''}`);
   row('every step, both visits: the worst', names.map(n => {
@@ -221,18 +221,23 @@ for (const name of ['xterm.js', 'addon-webgl.js']) copyFileSync(join(site, name)
 // (the page holds its style sheet; the floor links xterm.js's own)
 copyFileSync(join(here, '..', 'node_modules', '@xterm', 'xterm', 'css', 'xterm.css'), join(floorDir, 'xterm.css'));
 const builds = [['page', site], ...beforeSites.map(dir => [basename(resolve(dir)), dir])];
-const servers = [await serve(floorDir), ...await Promise.all(builds.map(([, dir]) => serve(dir)))];
+// The floor and each build, served cross-origin isolated for the timings (a clock read to a
+// few microseconds: most keys take two milliseconds or less), and as in production for the
+// bytes a first visit moves.
+const serveAll = options => Promise.all([floorDir, ...builds.map(([, dir]) => dir)].map(dir => serve(dir, options)));
+const kilobytes = {};
+{
+  const [floor, ...sites] = await serveAll();
+  const browser = await launch();
+  kilobytes.floor = await firstVisitBytes(browser, desktop, floor.url);
+  for (const [i, [name]] of builds.entries()) kilobytes[name] = await firstVisitBytes(browser, desktop, sites[i].url);
+  await browser.close();
+  for (const server of [floor, ...sites]) server.close();
+}
+const servers = await serveAll({ isolated: true });
 const floorUrl = servers[0].url;
 const pages = builds.map(([name], i) => ({ name, url: servers[i + 1].url })).reverse();
 const names = pages.map(p => p.name);
-
-const kilobytes = {};
-{
-  const browser = await launch();
-  kilobytes.floor = await firstVisitBytes(browser, desktop, floorUrl);
-  for (const p of pages) kilobytes[p.name] = await firstVisitBytes(browser, desktop, p.url);
-  await browser.close();
-}
 const tables = [];
 for (const size of sizes) tables.push(table(size, await measure(size, pages, floorUrl), names, kilobytes));
 

@@ -14,11 +14,12 @@ const web = join(dirname(fileURLToPath(import.meta.url)), '..');
 
 // Serves dir on a free port; resolves to { url, close }. With sources, the page's own modules
 // too, as they are, under source/: the site ships them bundled, and a test that calls a pure
-// one in the page imports it from there (import('./source/coordinates.js')).
-export function serve(dir, { sources = false } = {}) {
+// one in the page imports it from there (import('./source/coordinates.js')). Isolated, the
+// page is cross-origin isolated, for a finer clock.
+export function serve(dir, { sources = false, isolated = false } = {}) {
   if (!existsSync(dir)) throw new Error(`${dir} is missing: make web builds it`);
   const server = spawn(process.execPath,
-    [join(web, 'serve.mjs'), dir, '0', ...(sources ? [web] : [])],
+    [join(web, 'serve.mjs'), ...(isolated ? ['--isolated'] : []), dir, '0', ...(sources ? [web] : [])],
     { stdio: ['ignore', 'pipe', 'ignore'] });
   return new Promise((resolve, reject) => {
     server.on('error', reject);
