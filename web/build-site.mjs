@@ -58,9 +58,12 @@ const minified = async (code, loader) => (await transform(code, { loader, minify
 // program's first frame before the program has loaded; a plain script, so that it runs as
 // soon as the parser reaches it, before the page is first painted. Its code is in a strict
 // function of its own, as a module's is, so that its names are no globals (esbuild's own
-// "iife" output would carry helpers for a require() that the page never calls).
+// "iife" output would carry helpers for a require() that the page never calls). Its first line
+// asks the browser to compile all its functions as it loads it, rather than each when first
+// called: those a key runs through were otherwise compiled on the first key, 60 microseconds
+// of its answer (the whole script is a few kilobytes).
 const script = await bundled('page.js', {
-  format: 'esm', banner: { js: '(()=>{"use strict";' }, footer: { js: '})();' },
+  format: 'esm', banner: { js: '//# allFunctionsCalledOnLoad\n(()=>{"use strict";' }, footer: { js: '})();' },
   define: { TITLE_FRAME: JSON.stringify(await titleFrame(programDir)) },
 });
 if (/<\/script|<!--/i.test(script)) throw new Error('page.js: a text that would end the script element');
