@@ -152,14 +152,17 @@ function resumeProgram() {
 }
 function send(text) {
   waiting = false;
-  input.push(keyBytes(text));
+  if (text) input.push(keyBytes(text));
   resumeProgram();
 }
-// The program's wait woken with no key: it reads none and waits again. Done once before the
-// first key, so that the way back from a wait, the glue's and the program's, has run before
-// a key needs it (it took the first key 0.3 ms where later ones take 0.1).
-function wakeIdle() {
-  if (input.length === 0) resumeProgram();
+// The whole way of a key, from xterm.js's keydown handler through its data and the page to the
+// program's wait, run once before a person's first key, with a key that xterm.js ignores and
+// data that is empty: the program, woken with no key, reads none and waits again. The browser
+// compiles that way's code when it first runs it: the first key's bytes reached the program
+// 0.55 ms after its keydown, where later keys' take 0.2 ms.
+function warmKeyWay() {
+  terminal.textarea.dispatchEvent(new KeyboardEvent('keydown', { key: 'Shift', code: 'ShiftLeft', keyCode: 16 }));
+  terminal.input('', true);
 }
 // What xterm.js hands over goes to the program, or first through the page's route for it
 // (the keypad's, while the phone's own keyboard is open).
@@ -209,7 +212,8 @@ function unlockAudio() {
   if (!audio) audio = new AudioContext();
   if (audio.state === 'suspended') audio.resume();
 }
-function gesture() {
+function gesture(event) {
+  if (!event.isTrusted) return;  // the page's own warm-up key is not a person's
   activated = true;
   afterFrame(unlockAudio);
 }
@@ -292,7 +296,7 @@ if ('serviceWorker' in navigator) {
 }
 
 window.orbical = {
-  terminal, send, idle, wakeIdle, events, module: program, site: siteTexts, afterFrame,
+  terminal, send, idle, warmKeyWay, events, module: program, site: siteTexts, afterFrame,
   routeInput(through) { route = through; },
 };
 

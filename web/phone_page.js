@@ -40,10 +40,11 @@ lookSoon();
 
 // Once the title waits for its key and is drawn, a run nobody sees goes through every screen,
 // so that the first key of each is answered by code the browser has compiled already; the
-// figures are asked once, and the program's wait woken once, for the same reason. More such
-// runs follow once the rest is started: the browser optimizes a function once it has run a
-// while, and after a single run the first results took 0.3 ms longer than the next ones. Each
-// run (about 2 ms) has a task of its own, so that a key typed meanwhile waits for one at most.
+// figures are asked once, and a key's way to the program's wait run once, for the same
+// reason. More such runs follow once the rest is started: the browser optimizes a function
+// once it has run a while, and after a single run the first results took 0.3 ms longer than
+// the next ones. Each run (about 2 ms) has a task of its own, so that a key typed meanwhile
+// waits for one at most.
 const warmUpRuns = 6;
 function warmUp() {
   if (module._orbical_warm_up() === 0) return true;
@@ -53,7 +54,7 @@ function warmUp() {
 await program.idle();
 await new Promise(afterFrame);
 const warm = warmUp();
-program.wakeIdle();
+program.warmKeyWay();
 const figuresFor = query => figures(module, query);
 const now = new Date();
 figuresFor({ longitude: '6', latitude: '48', satellite: '19.2', date: { year: now.getFullYear(), month: now.getMonth() + 1, day: now.getDate() } });

@@ -24,11 +24,12 @@ export const steps = [...once, ...again];
 export const titleText = 'appuyer sur une touche';
 
 // Run in the page before its scripts. Each key's keydown is noted as the first listener sees
-// it; each write with bytes to any terminal, and the bytes when asked (by the key they
-// answer: 0 for the title); and each frame the terminal draws that first shows the text the
-// current step waits for, timed once that frame's style and layout are done (a probe resized
-// from the frame is seen by a ResizeObserver then), so that whatever else the frame does
-// counts, and tasks that come after the frame do not.
+// it (a person's keys only: not the page's own warm-up key); each write with bytes to any
+// terminal, and the bytes when asked (by the key they answer: 0 for the title); and each frame
+// the terminal draws that first shows the text the current step waits for, timed once that
+// frame's style and layout are done (a probe resized from the frame is seen by a
+// ResizeObserver then), so that whatever else the frame does counts, and tasks that come after
+// the frame do not.
 //
 // The browser blinks the caret of the focused text area that xterm.js types into (unseen, but
 // a frame each time), twice a second. A key that comes within a refresh of a blink's frame has
@@ -39,7 +40,7 @@ export const titleText = 'appuyer sur une touche';
 export function timeDrawing({ texts, title, keepBytes }) {
   const times = { keys: [], writes: [], shown: [], bytes: [], titleWritten: undefined, title: undefined };
   window.drawTimes = times;
-  window.addEventListener('keydown', () => times.keys.push(performance.now()), true);
+  window.addEventListener('keydown', event => { if (event.isTrusted) times.keys.push(performance.now()); }, true);
   const encoder = new TextEncoder();
   let probe = null;
   let laidOut = null;

@@ -1,9 +1,12 @@
 // An init script that records what the page does with WebAudio: every context made (and its
 // state then) and every oscillator's type, frequency, start and stop times, before the page's
-// own scripts run. The test reads window.audioRecord.
+// own scripts run; and how many keys the page typed itself. The test reads window.audioRecord.
 export function recordAudio() {
-  const record = { contexts: [], tones: [] };
+  const record = { contexts: [], tones: [], pageKeys: 0 };
   window.audioRecord = record;
+  // The page's own keys (its warm-up's), which must unlock no sound: counted, so that a test
+  // can look once they have come.
+  window.addEventListener('keydown', event => { if (!event.isTrusted) record.pageKeys++; }, true);
   const Context = window.AudioContext;
   window.AudioContext = class extends Context {
     constructor(...args) {

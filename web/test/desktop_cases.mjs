@@ -74,7 +74,12 @@ const refusals = [
 
 async function refusalTones(page) {
   await waitForScreen(page, 'title.txt');
+  // The page's own warm-up key, once the frame after it is drawn, has neither made a sound
+  // possible nor typed anything.
+  await page.waitForFunction(() => window.audioRecord.pageKeys === 1);
+  await page.evaluate(() => new Promise(resolve => requestAnimationFrame(() => setTimeout(resolve, 50))));
   same(await contexts(page), [], 'audio contexts before any key');
+  await waitForScreen(page, 'title.txt');
   await key(page, 'Space');
   await waitForScreen(page, 'main_menu.txt');
   await type(page, 'Z');  // no menu item: the bell
