@@ -6,15 +6,17 @@
 #include <array>
 #include <optional>
 
+#include "browser/browser_terminal.h"
 #include "console/terminal.h"
 #include "state/program_state.h"
 
 namespace orbical {
 
-// The page's terminal, seen by the program through this one, which passes everything on.
+// The page's terminal, held here and seen by the program through this one, which passes
+// everything on.
 class PageRun final : public Terminal {
 public:
-    explicit PageRun(Terminal& page) : page_(page) {}
+    PageRun() = default;
     PageRun(const PageRun&) = delete;
     PageRun& operator=(const PageRun&) = delete;
 
@@ -33,7 +35,7 @@ public:
     void sleep_until(Clock::time_point when) override { page_.sleep_until(when); }
 
 private:
-    Terminal& page_;
+    BrowserTerminal page_;
     // Made after the terminal it draws on, which is this object.
     ProgramState state_{*this};
     // The site last told to the page (longitude, latitude, satellite, in degrees east and north
