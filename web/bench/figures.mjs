@@ -5,12 +5,14 @@
 //    screen reader's mirror off and on, at a phone's size and ratio and at a desktop's;
 //    interleaved visits (RUNS of them, 17 unless told), medians and their ranges, the goals
 //    beside them; with BEFORE_SITE_DIRs, other builds of the page measured in the same rounds
-//    (named by their folders);
+//    (named by their folders); each ratio of medians also with an interval, from the visits
+//    drawn again at random; every visit's times in OUT_DIR/visits-phone.json and
+//    visits-desktop.json;
 //  - the bytes a first visit moves;
 //  - the layout on phones held either way, at their own device pixel ratios;
 //  - screenshots of the menu, the location screen mid-edit and the results with the panel,
 //    on a desktop and on a phone either way.
-import { copyFileSync, mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { copyFileSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -107,6 +109,23 @@ const everyStep = ['first', 'repeat'].flatMap(which => [
   ...steps.flatMap(([, , name], k) => name ? [[`${name}, ${which} visit`, v => v[which].frame[k]]] : []),
 ]);
 
+// How far a ratio of medians can be trusted: the visits of the page and of the floor each drawn
+// again at random (with a fixed seed, so that the same visits print the same), the 5th and 95th
+// centiles of the ratios so found.
+function ratioInterval(values, floorValues, draws = 2000) {
+  let seed = 0x9e3779b9;
+  const random = () => {  // mulberry32
+    seed = (seed + 0x6d2b79f5) >>> 0;
+    let t = Math.imul(seed ^ (seed >>> 15), seed | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 2 ** 32;
+  };
+  const drawn = list => median(list.map(() => list[Math.floor(random() * list.length)]));
+  const [a, b] = [values, floorValues].map(list => list.filter(Number.isFinite));
+  const ratios = Array.from({ length: draws }, () => drawn(a) / drawn(b)).sort((x, y) => x - y);
+  return [ratios[Math.floor(0.05 * draws)], ratios[Math.floor(0.95 * draws)]];
+}
+
 // The worst ratio to the floor among steps, by their medians.
 function worst(visits, floor, picks) {
   let found = { ratio: 0, name: '' };
@@ -155,6 +174,19 @@ function table(size, seen, names, kilobytes) {
   }), '', `≤ ${goals.reader.toFixed(2)}`);
   row('first visit, KB over the network', names.map(n => [kilobytes[n].toFixed(1), ratioOf(kilobytes[n], kilobytes.floor)]),
     kilobytes.floor.toFixed(1), `≤ ${goals.kilobytes} KB`);
+
+  // The same ratios with their intervals: a goal missed within its interval may be noise.
+  lines.push('', 'ratio to the floor, with the 90 % interval of the visits drawn again at random');
+  lines.push(['step'.padEnd(40), ...names.map(n => n.padStart(22))].join(' '));
+  const interval = (visits, pick) => {
+    const values = visits.map(pick);
+    const [low, high] = ratioInterval(values, floor.map(pick));
+    return `${ratioOf(summary(values).median, summary(floor.map(pick)).median)} (${low.toFixed(2)}–${high.toFixed(2)})`;
+  };
+  for (const [what, pick] of timedRows)
+    lines.push([what.padEnd(40), ...names.map(n => interval(seen[n], pick).padStart(22))].join(' '));
+  lines.push(['Enter to the results, screen reader on'.padEnd(40),
+    ...names.map(n => interval(seen[`${n}, reader`], timedRows[3][1]).padStart(22))].join(' '));
   return lines.join('\n');
 }
 
@@ -239,7 +271,12 @@ const floorUrl = servers[0].url;
 const pages = builds.map(([name], i) => ({ name, url: servers[i + 1].url })).reverse();
 const names = pages.map(p => p.name);
 const tables = [];
-for (const size of sizes) tables.push(table(size, await measure(size, pages, floorUrl), names, kilobytes));
+for (const size of sizes) {
+  const seen = await measure(size, pages, floorUrl);
+  // Every visit's times, for a closer look than the table's.
+  writeFileSync(join(out, `visits-${size.name.split(' ')[0]}.json`), JSON.stringify(seen));
+  tables.push(table(size, seen, names, kilobytes));
+}
 
 const layoutTable = await layouts(pages.at(-1).url);
 {
