@@ -179,14 +179,14 @@ function table(size, seen, names, kilobytes) {
   lines.push('', 'ratio to the floor, with the 90 % interval of the visits drawn again at random');
   lines.push(['step'.padEnd(40), ...names.map(n => n.padStart(22))].join(' '));
   const interval = (visits, pick) => {
-    const values = visits.map(pick);
-    const [low, high] = ratioInterval(values, floor.map(pick));
-    return `${ratioOf(summary(values).median, summary(floor.map(pick)).median)} (${low.toFixed(2)}–${high.toFixed(2)})`;
+    const [values, floorValues] = [visits, floor].map(list => list.map(pick));
+    const [low, high] = ratioInterval(values, floorValues);
+    return `${ratioOf(summary(values).median, summary(floorValues).median)} (${low.toFixed(2)}–${high.toFixed(2)})`;
   };
-  for (const [what, pick] of timedRows)
-    lines.push([what.padEnd(40), ...names.map(n => interval(seen[n], pick).padStart(22))].join(' '));
-  lines.push(['Enter to the results, screen reader on'.padEnd(40),
-    ...names.map(n => interval(seen[`${n}, reader`], timedRows[3][1]).padStart(22))].join(' '));
+  const intervalRows = [...timedRows.map(([what, pick]) => [what, '', pick]),
+    ['Enter to the results, screen reader on', ', reader', timedRows[3][1]]];
+  for (const [what, variant, pick] of intervalRows)
+    lines.push([what.padEnd(40), ...names.map(n => interval(seen[n + variant], pick).padStart(22))].join(' '));
   return lines.join('\n');
 }
 
