@@ -299,9 +299,16 @@ async function sunCalibration(page) {
     const m = /déclinaison ([\d,]+)° (Est|Ouest)/.exec(note);
     return Number(m[1].replace(',', '.')) * (m[2] === 'Est' ? 1 : -1);
   });
-  // The sensor reads magnetic headings: the truth toward the satellite, 8° off.
+  // The sensor reads magnetic headings. The sun's reading may already lie within the axis
+  // (the site is where the sun stands south): the phone is turned away first, so that the
+  // needle read is the one for the next reading.
+  const inAxis = wanted => page.waitForFunction(wanted => document.querySelector('#pointing .compass .words')
+    .textContent.startsWith('dans l\u2019axe') === wanted, wanted);
+  await sensed(azimuth - declination + 30, 10);
+  await inAxis(false);
+  // The truth toward the satellite, 8° off.
   await sensed(azimuth - declination, 10);
-  await page.waitForFunction(() => document.querySelector('#pointing .compass .words').textContent.startsWith('dans l\u2019axe'));
+  await inAxis(true);
   near(await page.evaluate(() => Number(document.querySelector('#pointing .compass').dataset.angle)), 0, 0.15, 'the pointing view\'s needle, corrected');
 }
 
