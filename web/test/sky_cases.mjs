@@ -225,12 +225,15 @@ export function sunNow(latitude, longitude) {
   return { azimuth: h.azimuth, elevation: h.altitude };
 }
 
-// A site where the sun is near its highest now: the longitude of noon, in the tropics' edge.
+// A site where the sun is near its highest now, some 50° up whatever the season: the
+// longitude of noon, 40° north of the sun's declination (nearer the zenith, a heading taken
+// from the sensor's reading is too uncertain to check the correction against).
 export function sunnySite() {
   const now = new Date();
   const hours = now.getUTCHours() + now.getUTCMinutes() / 60;
   const longitude = Math.round(((12 - hours) * 15 + 540) % 360 - 180);
-  return { lat: 25, lon: longitude, position: longitude };
+  const declination = Equator(Body.Sun, now, new Observer(0, 0, 0), true, true).dec;
+  return { lat: Math.round(declination + 40), lon: longitude, position: longitude };
 }
 
 // The compass off by 8°: the sun put at the cross and tapped; the next readings' marks fall
