@@ -232,8 +232,8 @@ export function sunnySite() {
   const now = new Date();
   const hours = now.getUTCHours() + now.getUTCMinutes() / 60;
   const longitude = Math.round(((12 - hours) * 15 + 540) % 360 - 180);
-  const declination = Equator(Body.Sun, now, new Observer(0, 0, 0), true, true).dec;
-  return { lat: Math.round(declination + 40), lon: longitude, position: longitude };
+  const sunDeclination = Equator(Body.Sun, now, new Observer(0, 0, 0), true, true).dec;
+  return { lat: Math.round(sunDeclination + 40), lon: longitude, position: longitude };
 }
 
 // The compass off by 8°: the sun put at the cross and tapped; the next readings' marks fall
