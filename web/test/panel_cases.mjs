@@ -52,13 +52,14 @@ const number = text => parseFloat(text.replace('\u2212', '-').replace(',', '.'))
 async function shown(page) {
   const texts = await page.evaluate(() => Object.fromEntries([...document.querySelectorAll('#panel [data-figure]')]
     .map(e => [e.dataset.figure, { value: e.querySelector('dd').firstChild.textContent, note: e.querySelector('dd small')?.textContent ?? '' }])));
-  const declination = /déclinaison ([\d,]+)° (Est|Ouest), modèle (\S+), le/.exec(texts.magnetic.note);
+  const declination = /déclinaison ([\d,]+)° (Est|Ouest), modèle (\S+), le (\S+)/.exec(texts.magnetic.note);
   check(declination, `no declination in "${texts.magnetic.note}"`);
   return {
     azimuth: number(texts.azimuth.value),
     magnetic: number(texts.magnetic.value),
     declination: number(declination[1]) * (declination[2] === 'Est' ? 1 : -1),
     model: declination[3],
+    date: declination[4],
     elevation: number(texts.elevation.value),
     skew: number(texts.skew.value.replace(/^[↻↺] /, '')),
     skewWay: texts.skew.value[0],
@@ -70,36 +71,47 @@ async function shown(page) {
 const near = (actual, expected, tolerance, what) =>
   check(Math.abs(actual - expected) <= tolerance, `${what}: ${actual}, expected ${expected} ± ${tolerance}`);
 
-// The declination of today, at the site, at sea level.
-function declinationToday(latitude, longitude) {
-  return geomagnetism.model(new Date()).point([latitude, longitude]).decl;
+// The declination of a day (today unless given), at the site, at sea level.
+function declinationOn(latitude, longitude, day = new Date()) {
+  return geomagnetism.model(day).point([latitude, longitude]).decl;
 }
 
-// Each hour shown for the sun: the sun then stands at the dish's azimuth.
-function checkSunHours(hours, latitude, longitude, azimuth) {
+// Each hour shown for the sun, to the nearest minute: the sun stands at the dish's azimuth
+// within half a minute of it. In summer the sun may turn more than a degree a minute, so the
+// azimuth (shown to a tenth) must lie between the sun's at either end of that minute.
+function checkSunHours(hours, latitude, longitude, azimuth, today) {
   const observer = new Observer(latitude, longitude, 0);
-  const today = new Date();
+  const sunAzimuth = when => {
+    const sun = Equator(Body.Sun, when, observer, true, true);
+    return Horizon(when, observer, sun.ra, sun.dec, 'normal').azimuth;
+  };
+  const off = when => (sunAzimuth(when) - azimuth + 540) % 360 - 180;
   const times = hours.split(', ');
   check(times.length > 0 && times.every(t => /^\d\d:\d\d$/.test(t)), `the sun's hours: "${hours}"`);
   for (const time of times) {
     const [h, m] = time.split(':').map(Number);
-    const when = new Date(Date.UTC(today.getUTCFullYear(), today.getUTCMonth(), today.getUTCDate(), h, m, 30));
-    const sun = Equator(Body.Sun, when, observer, true, true);
-    near(Horizon(when, observer, sun.ra, sun.dec, 'normal').azimuth, azimuth, 0.5, `the sun's azimuth at ${time}`);
+    const minute = Date.UTC(today.getUTCFullYear(), today.getUTCMonth(), today.getUTCDate(), h, m);
+    const [before, after] = [off(new Date(minute - 30000)), off(new Date(minute + 30000))];
+    check(Math.min(before, after) <= 0.1 && Math.max(before, after) >= -0.1,
+      `the sun at ${time}: ${before.toFixed(2)}° to ${after.toFixed(2)}° off the azimuth ${azimuth}`);
   }
 }
 
-async function roddyFigures(page) {
+// At a moment given, the phone's clock is held there.
+async function roddyFigures(page, moment) {
+  if (moment) await page.context().clock.setFixedTime(moment);
+  const day = moment ?? new Date();
   const site = sites.roddy;
   await results(page, site);
   const f = await shown(page);
   near(f.azimuth, site.azimuth, 0.1, 'the azimuth');
   near(f.elevation, site.elevation, 0.1, 'the elevation');
   same(f.model, 'WMM2025', 'the magnetic model');
-  near(f.declination, declinationToday(35, -100), 0.1, 'the declination');
+  same(f.date, day.toLocaleDateString('fr-FR'), 'the declination\'s date');
+  near(f.declination, declinationOn(35, -100, day), 0.1, 'the declination');
   near(f.magnetic, f.azimuth - f.declination, 0.11, 'the magnetic azimuth');
   check(f.bracket.includes('donnez l\u2019angle d\u2019offset'), `the bracket without an offset: "${f.bracket}"`);
-  checkSunHours(f.sun, 35, -100, f.azimuth);
+  checkSunHours(f.sun, 35, -100, f.azimuth, day);
   // The skew's reference meets Roddy's example 5.1 (18 N 73 W, satellite 105 W: 58.64), which
   // the screens cannot take (the orbital position has three cells).
   near(vectorSkew(18, -73, -105), 58.64, 0.05, 'the skew\'s reference for Roddy\'s example 5.1');
@@ -118,7 +130,7 @@ function checkSkew(f, expected) {
 async function largeDeclination(page) {
   await results(page, sites.nuuk);
   const f = await shown(page);
-  const expected = declinationToday(64.18, -51.72);
+  const expected = declinationOn(64.18, -51.72);
   check(Math.abs(expected) > 20, `Nuuk's declination is ${expected}`);
   near(f.declination, expected, 0.1, 'the declination at Nuuk');
   near(f.magnetic, (f.azimuth - f.declination + 360) % 360, 0.11, 'the magnetic azimuth at Nuuk');
@@ -141,12 +153,13 @@ async function pointer(page) {
 }
 
 // Phone headings around the azimuth, from the declination shown: the needle's angle, the
-// words, and green within 2 degrees.
+// words, and green within 2 degrees. The declination is shown to a tenth, so the true turn
+// lies up to 0.05° from each off: none is put where the words' rounding turns.
 const turns = [
   { off: 12, words: 'tournez de 12° vers la droite', green: false },
   { off: -11, words: 'tournez de 11° vers la gauche', green: false },
   { off: 1.5, words: 'dans l\u2019axe : visez dans cette direction', green: true },
-  { off: -2.5, words: 'tournez de 3° vers la gauche', green: false },
+  { off: -2.7, words: 'tournez de 3° vers la gauche', green: false },
 ];
 // Tilts beside the elevation (or the bracket): green within 1 degree.
 const tilts = [{ off: -1.5, green: false }, { off: 0.6, green: true }];
@@ -230,7 +243,9 @@ async function noSensor(page) {
 }
 
 export const panelCases = [
-  { name: 'the panel for Roddy\'s example: azimuth, elevation, today\'s declination, skew, the sun\'s hours', ratio: 2.625, options: handset, run: roddyFigures },
+  { name: 'the panel for Roddy\'s example: azimuth, elevation, today\'s declination, skew, the sun\'s hours', ratio: 2.625, options: handset, run: page => roddyFigures(page) },
+  { name: 'the panel for Roddy\'s example at the June solstice, when the sun turns fastest', ratio: 2.625, options: handset,
+    run: page => roddyFigures(page, new Date('2027-06-21T03:00:00Z')) },
   { name: 'the panel at a site of large declination (Nuuk)', ratio: 2.625, options: handset, run: largeDeclination },
   { name: 'compass and level through the sensor override, an offset dish kept between visits', ratio: 2.625, options: handset, run: sensorOverride },
   { name: 'compass and level from iOS-style compass events after a tap', ratio: 2.625, options: handset, init: iosCompass, run: iosEvents },

@@ -216,10 +216,9 @@ async function arcAndHorizon(page) {
   near(m.found.sud.x, view.width / 2, 1, 'the south mark, facing south');
 }
 
-// The sun now at a site where it stands high, from astronomy-engine.
-export function sunNow(latitude, longitude) {
+// The sun at a moment (now unless given) at a site where it stands high, from astronomy-engine.
+export function sunNow(latitude, longitude, when = new Date()) {
   const observer = new Observer(latitude, longitude, 0);
-  const when = new Date();
   const sun = Equator(Body.Sun, when, observer, true, true);
   const h = Horizon(when, observer, sun.ra, sun.dec, 'normal');
   return { azimuth: h.azimuth, elevation: h.altitude };
@@ -228,8 +227,7 @@ export function sunNow(latitude, longitude) {
 // A site where the sun is near its highest now, some 50° up whatever the season: the
 // longitude of noon, 40° north of the sun's declination (nearer the zenith, a heading taken
 // from the sensor's reading is too uncertain to check the correction against).
-export function sunnySite() {
-  const now = new Date();
+export function sunnySite(now) {
   const hours = now.getUTCHours() + now.getUTCMinutes() / 60;
   const longitude = Math.round(((12 - hours) * 15 + 540) % 360 - 180);
   const sunDeclination = Equator(Body.Sun, now, new Observer(0, 0, 0), true, true).dec;
@@ -238,12 +236,14 @@ export function sunnySite() {
 
 // The compass off by 8°: the sun put at the cross and tapped; the next readings' marks fall
 // where the true orientation puts them, the correction is stated and reaches the panel's
-// compass; cleared, the marks go back.
-async function sunCalibration(page) {
+// compass; cleared, the marks go back. At a moment given, the phone's clock is held there.
+async function sunCalibration(page, moment) {
+  if (moment) await page.context().clock.setFixedTime(moment);
+  const now = () => moment ?? new Date();
   const set = await sensorOverride(page);
-  const site = sunnySite();
+  const site = sunnySite(now());
   await openView(page, site);
-  const sun = sunNow(site.lat, site.lon);
+  const sun = sunNow(site.lat, site.lon, now());
   check(sun.elevation > 20, `the sun at ${sun.elevation}°`);
   const off = 8;
   const view = { ...portrait, fov: defaultFov };
@@ -258,8 +258,8 @@ async function sunCalibration(page) {
   };
   // The sun moves a quarter of a degree a minute: the phone is put on it as it is tapped.
   const tapOnSun = async () => {
-    const now = sunNow(site.lat, site.lon);
-    await sensed(now.azimuth, now.elevation);
+    const { azimuth, elevation } = sunNow(site.lat, site.lon, now());
+    await sensed(azimuth, elevation);
     await page.mouse.click(view.width / 2, view.height / 2);
   };
   await sensed(sun.azimuth, sun.elevation);
@@ -395,6 +395,8 @@ export const skyCases = [
     run: url => inBrowser(url, withCamera, handset(landscape), arcAndHorizon) },
   { name: 'the sky view: the compass set true by the sun, cleared, and the pointing view\'s compass corrected', own: true,
     run: url => inBrowser(url, withCamera, handset(portrait), sunCalibration) },
+  { name: 'the sky view: the compass set true by the sun at the June solstice, far in the north', own: true,
+    run: url => inBrowser(url, withCamera, handset(portrait), page => sunCalibration(page, new Date('2027-06-21T12:00:00Z'))) },
   { name: 'the sky view without a camera or a sensor: a plain sky dragged, and the line saying so', own: true,
     run: url => inBrowser(url, [], handset(portrait, []), plainSky) },
   { name: 'the sky view overhead: the obstacles without a limit', own: true,
