@@ -92,11 +92,12 @@ const spread = s => `${ms(s.median)} (${ms(s.low)}–${ms(s.high)})`;
 
 // The table's rows: what is measured, from a list of visits.
 const results = stepIndex('satellite to results');
+const toResults = v => v.first.frame[results];  // also timed with the reader on
 const timedRows = [
   ['title drawn, first visit', v => v.first.title],
   ['title drawn, repeat visit', v => v.repeat.title],
   ['title first written', v => v.first.titleWritten],
-  ['Enter: to the results with the panel', v => v.first.frame[results]],
+  ['Enter: to the results with the panel', toResults],
   ['same, again', v => v.first.frame[stepIndex('satellite to results, again')]],
   ['V: procedure to location', v => v.first.frame[stepIndex('procedure to location')]],
   ['V: to the satellite list, again', v => v.first.frame[stepIndex('location to satellite list, again')]],
@@ -163,9 +164,9 @@ function table(size, seen, names, kilobytes) {
     const w = worst(seen[n], floor, everyStep);
     return [w.name.slice(0, 22), w.ratio.toFixed(2)];
   }), '', `≤ ${goals.step.toFixed(2)}`);
-  const f = summary(floor.map(timedRows[3][1]));
+  const f = summary(floor.map(toResults));
   row('Enter to the results, screen reader on', names.map(n => {
-    const s = summary(seen[`${n}, reader`].map(timedRows[3][1]));
+    const s = summary(seen[`${n}, reader`].map(toResults));
     return [spread(s), ratioOf(s.median, f.median)];
   }), spread(f), `≤ ${goals.reader.toFixed(2)}`);
   row('every step, reader on: the worst', names.map(n => {
@@ -184,7 +185,7 @@ function table(size, seen, names, kilobytes) {
     return `${ratioOf(summary(values).median, summary(floorValues).median)} (${low.toFixed(2)}–${high.toFixed(2)})`;
   };
   const intervalRows = [...timedRows.map(([what, pick]) => [what, '', pick]),
-    ['Enter to the results, screen reader on', ', reader', timedRows[3][1]]];
+    ['Enter to the results, screen reader on', ', reader', toResults]];
   for (const [what, variant, pick] of intervalRows)
     lines.push([what.padEnd(40), ...names.map(n => interval(seen[n + variant], pick).padStart(22))].join(' '));
   return lines.join('\n');
