@@ -67,7 +67,18 @@ function writeFrame(bytes) {
   terminal.write(frameBuffer.subarray(0, bytes.length), () => { frameBufferFree = true; });
 }
 
-// What the program's terminal calls: see src/browser/browser_terminal.cpp.
+// The warm-up runs' frames go to a terminal nobody sees, so that the browser has optimized
+// xterm.js's reading of the program's bytes, as the runs have its own code, before a person's
+// first key: the list's answer was then parsed in 145 microseconds rather than 225. The page
+// lets it go once the runs are over.
+let practice = null;
+function endPractice() {
+  const done = practice;
+  practice = null;
+  done?.write('', () => done.dispose());
+}
+
+// What the program's terminal calls: see src/browser/browser_terminal.cpp and warm_up.cpp.
 const page = {
   write(bytes) {
     if (titleWritten) {
@@ -77,6 +88,10 @@ const page = {
       terminal.reset();
     }
     writeFrame(bytes);
+  },
+  warmUpWrite(bytes) {
+    practice ??= new Terminal({ cols: columns, rows, scrollback: 0 });
+    practice.write(bytes.slice());
   },
   takeInput(buffer) {
     if (input.length === 0) return 0;
@@ -296,7 +311,7 @@ if ('serviceWorker' in navigator) {
 }
 
 window.orbical = {
-  terminal, send, idle, warmKeyWay, events, module: program, site: siteTexts, afterFrame,
+  terminal, send, idle, warmKeyWay, endPractice, events, module: program, site: siteTexts, afterFrame,
   routeInput(through) { route = through; },
 };
 

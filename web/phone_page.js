@@ -41,7 +41,8 @@ lookSoon();
 // Once the title waits for its key and is drawn, a run nobody sees goes through every screen,
 // so that the first key of each is answered by code the browser has compiled already; the
 // figures are asked once, and a key's way to the program's wait run once, for the same
-// reason. More such runs follow once the rest is started: the browser optimizes a function
+// reason; and the runs' frames are read by a terminal nobody sees (page.js), for xterm.js's
+// own code. More such runs follow once the rest is started: the browser optimizes a function
 // once it has run a while, and after a single run the first results took 0.3 ms longer than
 // the next ones. Each run (about 2 ms) has a task of its own, so that a key typed meanwhile
 // waits for one at most.
@@ -84,3 +85,4 @@ for (let run = 1; warm && run < warmUpRuns; run++) {
   await new Promise(afterFrame);
   if (!warmUp()) break;
 }
+program.endPractice();

@@ -1,11 +1,17 @@
 #include "browser/warm_up.h"
 
+#include <emscripten.h>
+
 #include <algorithm>
 #include <array>
 
 #include "app/run_to_end.h"
 #include "console/text_console.h"
 #include "figures/builtin_satellites.h"
+
+// The page sees the bytes in the module's memory, as they stand until the program goes on.
+EM_JS(void, page_warm_up_write, (const char* bytes, int length),
+      { Module.page.warmUpWrite(HEAPU8.subarray(bytes, bytes + length)); });
 
 namespace orbical {
 
@@ -56,6 +62,10 @@ constexpr auto tour = [] {
 }();
 
 }  // namespace
+
+void WarmUpTerminal::send(std::string_view bytes) {
+    if (!bytes.empty()) page_warm_up_write(bytes.data(), static_cast<int>(bytes.size()));
+}
 
 InputRead WarmUpTerminal::read_input(std::span<char> buffer) {
     if (!key_due_ || pieces_.empty()) return {};

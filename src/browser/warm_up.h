@@ -1,8 +1,9 @@
 // A whole run of the program that nobody sees, typed from a script through every screen, so
 // that the browser has compiled the code each screen runs before a person's first key needs it
 // (WebAssembly functions are compiled when first called). It is the page's terminal with the
-// key bytes of xterm.js read from the script and the frames' bytes sent nowhere; no tone
-// sounds, and the clock is the run's own.
+// key bytes of xterm.js read from the script and the frames' bytes sent to a terminal of the
+// page's that nobody sees either (for xterm.js's own code); no tone sounds, and the clock is
+// the run's own.
 #pragma once
 
 #include <span>
@@ -21,7 +22,7 @@ public:
     Clock::time_point now() noexcept override { return now_; }
 
 private:
-    void send(std::string_view) override {}
+    void send(std::string_view bytes) override;
     InputRead read_input(std::span<char> buffer) override;
     // The script never runs dry before the program ends; if it did, the terminal would be lost.
     void wait_for_input(std::optional<Clock::time_point> until, bool input_wanted) override;

@@ -145,6 +145,44 @@ async function keyBeforeProgram(page) {
   same(await tones(page), [], 'tones');
 }
 
+// The warm-up runs' frames go to a second terminal, never opened, that reads what every screen
+// of the run shows and is let go once the runs are over; the page's own stays golden.
+function recordTerminals() {
+  const made = window.terminalsMade = [];
+  const decoder = new TextDecoder();
+  let Made;
+  Object.defineProperty(window, 'Terminal', {
+    configurable: true,
+    get: () => Made,
+    set(Terminal) {
+      Made = class extends Terminal {
+        constructor(options) {
+          super(options);
+          made.push(this.record = { text: '', opened: false, disposed: false });
+        }
+        open(parent) { this.record.opened = true; return super.open(parent); }
+        write(data, callback) {
+          this.record.text += typeof data === 'string' ? data : decoder.decode(data);
+          return super.write(data, callback);
+        }
+        dispose() { this.record.disposed = true; return super.dispose(); }
+      };
+    },
+  });
+}
+async function warmUpTerminal(page) {
+  await page.waitForFunction(() => window.terminalsMade.some(t => t.disposed), null, { timeout: 10000 });
+  const [own, practice, ...more] = await page.evaluate(() => window.terminalsMade);
+  same(more.length, 0, 'terminals beyond the page\'s and the warm-up\'s');
+  check(own.opened && !own.disposed, 'the page\'s terminal is open and kept');
+  check(!practice.opened && practice.disposed, 'the warm-up\'s terminal was never opened and is let go');
+  for (const text of ['appuyer sur une touche', 'Votre choix', 'Situation', 'Orientation', 'Fin du Programme'])
+    check(practice.text.includes(text), `the warm-up's terminal read "${text}"`);
+  await waitForScreen(page, 'title.txt');
+  await key(page, 'Space');
+  await waitForScreen(page, 'main_menu.txt');
+}
+
 // The end: the closing screen stays, the button starts a new run from the title screen.
 async function workedExampleAndRestart(page) {
   await waitForScreen(page, 'title.txt');
@@ -242,6 +280,7 @@ export const desktopCases = [
   { name: 'a 360x740 phone: fits the width, on-screen keys edit', options: phone(360, 740), run: phoneLayout },
   { name: 'Escape answers at once', options: desktop, run: escapeAtOnce },
   { name: 'the title before the program has loaded, and a key pressed then', options: desktop, init: slowProgram, run: keyBeforeProgram },
+  { name: 'the warm-up\'s frames read by a terminal nobody sees, let go after the runs', options: desktop, init: recordTerminals, run: warmUpTerminal },
   { name: 'the terminal\'s replies to queries are no keys', options: desktop, run: repliesSwallowed },
   { name: 'offline reload runs the worked example', options: desktop, run: offline },
   { name: 'bursts of 20 and 255 keys, and of letters beyond ASCII, at the satellite prompt arrive whole', options: desktop, run: burstsAtSatellitePrompt },
