@@ -24,12 +24,12 @@ export const steps = [...once, ...again];
 export const titleText = 'appuyer sur une touche';
 
 // Run in the page before its scripts. Each key's keydown is noted as the first listener sees
-// it (a person's keys only: not the page's own warm-up key); each write with bytes to any
-// terminal, and the bytes when asked (by the key they answer: 0 for the title); and each frame
-// the terminal draws that first shows the text the current step waits for, timed once that
-// frame's style and layout are done (a probe resized from the frame is seen by a
-// ResizeObserver then), so that whatever else the frame does counts, and tasks that come after
-// the frame do not.
+// it (a person's keys only: not the page's own warm-up key); each write with bytes to a
+// terminal on the page (an opened one: not the warm-up's, which nobody sees), and the bytes
+// when asked (by the key they answer: 0 for the title); and each frame the terminal draws
+// that first shows the text the current step waits for, timed once that frame's style and
+// layout are done (a probe resized from the frame is seen by a ResizeObserver then), so that
+// whatever else the frame does counts, and tasks that come after the frame do not.
 //
 // The browser blinks the caret of the focused text area that xterm.js types into (unseen, but
 // a frame each time), twice a second. A key that comes within a refresh of a blink's frame has
@@ -85,7 +85,7 @@ export function timeDrawing({ texts, title, keepBytes }) {
       Terminal = value;
       const { write, open } = value.prototype;
       value.prototype.write = function (data, callback) {
-        if (data.length) {
+        if (data.length && this.element) {
           const now = performance.now();
           times.writes.push(now);
           times.titleWritten ??= now;
