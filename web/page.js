@@ -69,7 +69,7 @@ function writeFrame(bytes) {
 
 // The warm-up runs' frames go to a terminal nobody sees, so that the browser has optimized
 // xterm.js's reading of the program's bytes, as the runs have its own code, before a person's
-// first key: the list's answer was then parsed in 145 microseconds rather than 225. The page
+// first key: the list's answer was then parsed in 150 microseconds rather than 225. The page
 // lets it go once the runs are over.
 let practice = null;
 function endPractice() {
@@ -91,7 +91,7 @@ const page = {
   },
   warmUpWrite(bytes) {
     practice ??= new Terminal({ cols: columns, rows, scrollback: 0 });
-    practice.write(bytes.slice());
+    practice.write(bytes.slice());  // read in a task of its own, once the run is over
   },
   takeInput(buffer) {
     if (input.length === 0) return 0;

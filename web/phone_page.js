@@ -44,8 +44,8 @@ lookSoon();
 // reason; and the runs' frames are read by a terminal nobody sees (page.js), for xterm.js's
 // own code. More such runs follow once the rest is started: the browser optimizes a function
 // once it has run a while, and after a single run the first results took 0.3 ms longer than
-// the next ones. Each run (about 2 ms) has a task of its own, so that a key typed meanwhile
-// waits for one at most.
+// the next ones. Each run (about 2 ms, and 3 ms for xterm.js to read its 20 KB of frames,
+// after it) has a task of its own, so that a key typed meanwhile waits for one at most.
 const warmUpRuns = 6;
 function warmUp() {
   if (module._orbical_warm_up() === 0) return true;
