@@ -45,7 +45,11 @@ lookSoon();
 // own code. More such runs follow once the rest is started: the browser optimizes a function
 // once it has run a while, and after a single run the first results took 0.3 ms longer than
 // the next ones. Each run (about 2 ms, and 3 ms for xterm.js to read its 20 KB of frames,
-// after it) has a task of its own, so that a key typed meanwhile waits for one at most.
+// after it) has a task of its own, so that a key typed meanwhile waits for one at most. So has
+// each step before them, which in one task held the page up for 31-39 ms: the first run with
+// the key's way (8-12 ms), the first figures (5 ms), the start of the modules that come after
+// the title (10 ms) and that of the views (7-10 ms).
+const nextTask = () => new Promise(afterFrame);
 const warmUpRuns = 6;
 function warmUp() {
   if (module._orbical_warm_up() === 0) return true;
@@ -53,14 +57,17 @@ function warmUp() {
   return false;
 }
 await program.idle();
-await new Promise(afterFrame);
+await nextTask();
 const warm = warmUp();
 program.warmKeyWay();
+await nextTask();
 const figuresFor = query => figures(module, query);
 const now = new Date();
 figuresFor({ longitude: '6', latitude: '48', satellite: '19.2', date: { year: now.getFullYear(), month: now.getMonth() + 1, day: now.getDate() } });
+await nextTask();
 const [{ startPanel }, { startPosition }, { addViewButton, onPointing, startPointingView }] =
   await Promise.all([import('./panel.js'), import('./position.js'), import('./pointing_view.js')]);
+await nextTask();
 startPosition(program);
 const view = startPointingView(module);
 // The sky view, from what the pointing view points at.
@@ -82,7 +89,7 @@ addViewButton(skyButton);
 panel = startPanel({ figuresFor, openView: site => view.point(site) });
 lookSoon();
 for (let run = 1; warm && run < warmUpRuns; run++) {
-  await new Promise(afterFrame);
+  await nextTask();
   if (!warmUp()) break;
 }
 program.endPractice();
