@@ -74,7 +74,7 @@ await inBrowser(server.url, withCamera, handset(landscape), async page => {
 // The compass 8 degrees off, before and after the sun's calibration.
 await inBrowser(server.url, withCamera, handset(portrait), async page => {
   const set = await sensorOverride(page);
-  const site = sunnySite();
+  const site = sunnySite(new Date());
   await openView(page, site);
   const sun = sunNow(site.lat, site.lon);
   await set(phoneQuaternion(sun.azimuth - 8, sun.elevation - 10));
