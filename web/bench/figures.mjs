@@ -2,7 +2,9 @@
 //  - beside its floor, a bare page with the same xterm.js and WebGL addon fed the very bytes the
 //    program writes for each step (replay.html): the title drawn on a first and a repeat visit,
 //    the keys of the worked example to their answers drawn and to their first byte, with the
-//    screen reader's mirror off and on, at a phone's size and ratio and at a desktop's;
+//    screen reader's mirror off and on, and the longest the main thread is held in the start
+//    after the title (what a key typed then waits), at a phone's size and ratio and at a
+//    desktop's;
 //    interleaved visits (RUNS of them, 17 unless told), medians and their ranges, the goals
 //    beside them; with BEFORE_SITE_DIRs, other builds of the page measured in the same rounds
 //    (named by their folders); each ratio of medians also with an interval, from the visits
@@ -19,7 +21,7 @@ import { fileURLToPath } from 'node:url';
 import { desktop, launch, phone, serve } from '../test/browser.mjs';
 import { measureLayout, phoneViews } from '../test/phone_cases.mjs';
 import { waitForText } from '../test/screen.mjs';
-import { firstVisitBytes, programView, steps, titleText, visit } from './timing.mjs';
+import { firstVisitBytes, heldAfterTitle, programView, steps, titleText, visit } from './timing.mjs';
 
 const [site, out, ...beforeSites] = process.argv.slice(2);
 if (!site || !out) {
@@ -78,8 +80,17 @@ async function measure(size, pages, floorUrl) {
     }
     process.stderr.write(`${size.name}: round ${round + 1} of ${runs}\n`);
   }
+  // The start after the title, in visits of their own, the reader off.
+  const holding = variants.filter(v => !v.key.endsWith(', reader'));
+  const held = Object.fromEntries(holding.map(v => [v.key, []]));
+  for (let round = 0; round < runs; round++) {
+    for (let i = 0; i < holding.length; i++) {
+      const v = holding[(round + i) % holding.length];
+      held[v.key].push(await heldAfterTitle(browser, size.options, v.url, v.init));
+    }
+  }
   await browser.close();
-  return seen;
+  return { seen, held };
 }
 
 // A measure over the runs: median and range.
@@ -137,7 +148,7 @@ function worst(visits, floor, picks) {
   return found;
 }
 
-function table(size, seen, names, kilobytes) {
+function table(size, seen, held, names, kilobytes) {
   const floor = seen.floor;
   const lines = [`\n${size.name}: ${runs} interleaved visits of each, medians (ranges) in ms`];
   const header = ['step'.padEnd(40), ...names.flatMap(n => [n.padStart(22), 'ratio']), 'floor'.padStart(22), ' goal'];
@@ -173,6 +184,11 @@ function table(size, seen, names, kilobytes) {
     const w = worst(seen[`${n}, reader`], floor, everyStep);
     return [w.name.slice(0, 22), w.ratio.toFixed(2)];
   }), '', `≤ ${goals.reader.toFixed(2)}`);
+  const heldFloor = summary(held.floor);
+  row('after the title: the main thread held', names.map(n => {
+    const h = summary(held[n]);
+    return [spread(h), ratioOf(h.median, heldFloor.median)];
+  }), spread(heldFloor), '');
   row('first visit, KB over the network', names.map(n => [kilobytes[n].toFixed(1), ratioOf(kilobytes[n], kilobytes.floor)]),
     kilobytes.floor.toFixed(1), `≤ ${goals.kilobytes} KB`);
 
@@ -273,10 +289,10 @@ const pages = builds.map(([name], i) => ({ name, url: servers[i + 1].url })).rev
 const names = pages.map(p => p.name);
 const tables = [];
 for (const size of sizes) {
-  const seen = await measure(size, pages, floorUrl);
+  const { seen, held } = await measure(size, pages, floorUrl);
   // Every visit's times, for a closer look than the table's.
   writeFileSync(join(out, `visits-${size.name.split(' ')[0]}.json`), JSON.stringify(seen));
-  tables.push(table(size, seen, names, kilobytes));
+  tables.push(table(size, seen, held, names, kilobytes));
 }
 
 const layoutTable = await layouts(pages.at(-1).url);

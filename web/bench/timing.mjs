@@ -165,6 +165,40 @@ export async function visit(browser, options, url, { keepBytes = false, init = n
   }
 }
 
+// The longest the page holds its main thread in the 600 ms after its title is drawn, while it
+// starts what the title does not need: what a key typed then waits before its own task runs,
+// as a message posted to the page waits. In visits of their own, since the posting never lets
+// the page be idle.
+export async function heldAfterTitle(browser, options, url, init = null) {
+  const context = await browser.newContext(options);
+  await context.addInitScript(programView);
+  if (init) await context.addInitScript(init.script, init.arg);
+  await context.addInitScript(timeDrawing, { texts: [], title: titleText, keepBytes: false });
+  await context.addInitScript(() => {
+    window.heldLongest = 0;
+    const channel = new MessageChannel();
+    let last = performance.now();
+    channel.port1.onmessage = () => {
+      const now = performance.now();
+      const title = window.drawTimes.title;
+      const timing = typeof title === 'number';
+      if (timing && last >= title) window.heldLongest = Math.max(window.heldLongest, now - last);
+      last = now;
+      if (!timing || now < title + 600) channel.port2.postMessage(0);
+    };
+    channel.port2.postMessage(0);
+  });
+  try {
+    const page = await context.newPage();
+    await page.goto(url);
+    await page.waitForFunction(() => typeof window.drawTimes.title === 'number', null, { timeout: 15000 });
+    await page.waitForTimeout(700);
+    return await page.evaluate(() => window.heldLongest);
+  } finally {
+    await context.close();
+  }
+}
+
 // The bytes a first visit moves over the network, its service worker's included, in KB: the
 // compressed bodies and the headers.
 export async function firstVisitBytes(browser, options, url) {
