@@ -143,13 +143,20 @@ export function programView() {
   if (!localStorage.getItem('orbical.view')) localStorage.setItem('orbical.view', 'program');
 }
 
-// A first visit in a fresh context and a repeat visit in the same one, once the service
-// worker (if any) is ready. init: a script run before the page's, with its argument.
-export async function visit(browser, options, url, { keepBytes = false, init = null } = {}) {
+// A fresh context for a person who uses the program, its page timed; init: a script run
+// before the page's, with its argument.
+async function timedContext(browser, options, init, keepBytes = false) {
   const context = await browser.newContext(options);
   await context.addInitScript(programView);
   if (init) await context.addInitScript(init.script, init.arg);
   await context.addInitScript(timeDrawing, { texts: steps.map(step => step[1]), title: titleText, keepBytes });
+  return context;
+}
+
+// A first visit in a fresh context and a repeat visit in the same one, once the service
+// worker (if any) is ready. init: a script run before the page's, with its argument.
+export async function visit(browser, options, url, { keepBytes = false, init = null } = {}) {
+  const context = await timedContext(browser, options, init, keepBytes);
   try {
     const page = await context.newPage();
     await page.goto(url);
@@ -170,10 +177,7 @@ export async function visit(browser, options, url, { keepBytes = false, init = n
 // as a message posted to the page waits. In visits of their own, since the posting never lets
 // the page be idle.
 export async function heldAfterTitle(browser, options, url, init = null) {
-  const context = await browser.newContext(options);
-  await context.addInitScript(programView);
-  if (init) await context.addInitScript(init.script, init.arg);
-  await context.addInitScript(timeDrawing, { texts: [], title: titleText, keepBytes: false });
+  const context = await timedContext(browser, options, init);
   await context.addInitScript(() => {
     window.heldLongest = 0;
     const channel = new MessageChannel();
